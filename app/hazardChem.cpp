@@ -179,14 +179,18 @@ void TFormQorvan::ConnectHandlers()
                              static_cast<QWidget*>(EditCAS), static_cast<QWidget*>(EditEngName),
                              static_cast<QWidget*>(EditIndexNo)})
         control->installEventFilter(this);
-    ComboBoxDangTypes->lineEdit()->installEventFilter(this);
+    // The list itself holds the focus and passes its keys to its line edit
+    // by a direct call, past any filter there; a key sent to the line edit
+    // that it leaves unaccepted reaches the list as well. So the list, not
+    // its line edit, is watched: each Enter is seen once.
+    ComboBoxDangTypes->installEventFilter(this);
     ComboBoxDangTypes->view()->installEventFilter(this);
 }
 
 // The control whose key-press handler a key event on watched belongs to.
 QObject* TFormQorvan::KeyPressSender(QObject* watched) const
 {
-    if (watched == ComboBoxDangTypes->lineEdit() || watched == ComboBoxDangTypes->view())
+    if (watched == ComboBoxDangTypes || watched == ComboBoxDangTypes->view())
         return ComboBoxDangTypes;
     for (QObject* control : {EditName1, EditName2, EditCAS, EditEngName, EditIndexNo}) {
         if (watched == control)

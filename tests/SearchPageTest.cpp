@@ -6,6 +6,7 @@
 #include "support/SqliteCatalogue.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -110,6 +112,94 @@ TEST_F(SearchPage, EnterSearchesInTheSixCriteriaOnly)
     }
     EXPECT_EQ(form_.ComboBoxPici->count(), 4) << "Enter adds no item";
     EXPECT_EQ(form_.ComboBoxDangTypes->count(), 32);
+}
+
+// The page shown and active, keys going where the user's keys go: to the
+// widget that holds the focus after a click.
+class SearchPageByKeyboard : public SearchPage {
+protected:
+    void SetUp() override
+    {
+        form_.show();
+        form_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+        QObject::connect(form_.ButtonSearch, &QPushButton::clicked, [this] { ++searches_; });
+    }
+    void ClickInto(QWidget* control)
+    {
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(10, control->height() / 2));
+        ASSERT_TRUE(control->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == control);
+    }
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    int searches_ = 0;
+};
+
+TEST_F(SearchPageByKeyboard, EnterInTheClosedHazardListSearchesWithWhatTheBoxShows)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TComboBox&)> set;
+        Qt::KeyboardModifiers enterModifiers;
+        int index;
+        QString text;
+        int rows;
+    };
+    const Case cases[] = {
+        {"untouched", [](TComboBox&) {}, {}, 0, QStringLiteral("不限定"), 200},
+        {"picked with the arrow keys", [](TComboBox&) { Press(Qt::Key_Down); }, {}, 1, QStringLiteral("爆炸物"), 3},
+        {"typed", [](TComboBox& list) {
+             list.lineEdit()->selectAll();
+             TypeText(QApplication::focusWidget(), QStringLiteral("1.1项"));
+         }, {}, -1, QStringLiteral("1.1项"), 3},
+        {"keypad Enter", [](TComboBox&) {}, Qt::KeypadModifier, 0, QStringLiteral("不限定"), 200},
+    };
+    TComboBox& list = *form_.ComboBoxDangTypes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Query().Close();
+        searches_ = 0;
+        form_.Button1->click();
+        ClickInto(&list);
+        c.set(list);
+        Press(c.enterModifiers & Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return, c.enterModifiers);
+        EXPECT_EQ(searches_, 1);
+        ASSERT_TRUE(Query().Active());
+        EXPECT_EQ(Query().RecordCount(), c.rows);
+        EXPECT_EQ(list.ItemIndex(), c.index);
+        EXPECT_EQ(list.Text(), c.text);
+    }
+    EXPECT_EQ(list.count(), 32) << "Enter adds no item";
+}
+
+TEST_F(SearchPageByKeyboard, EnterInTheOpenHazardListSearchesOnceWithTheHighlightedItem)
+{
+    TComboBox& list = *form_.ComboBoxDangTypes;
+    ClickInto(&list);
+    Press(Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.view()->isVisible(); }, 2000));
+    Press(Qt::Key_Down); // 爆炸物
+    Press(Qt::Key_Return);
+    EXPECT_EQ(searches_, 1);
+    ASSERT_TRUE(Query().Active());
+    EXPECT_EQ(Query().RecordCount(), 3);
+    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !list.view()->isVisible(); }, 2000)) << "the list closes";
+}
+
+TEST_F(SearchPageByKeyboard, EnterInTheOtherTwoListsDoesNotSearch)
+{
+    for (TComboBox* list : {form_.ComboBoxPici, form_.ComboBoxQt}) {
+        ClickInto(list);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(searches_, 0) << list->objectName().toStdString();
+    }
+    EXPECT_FALSE(Query().Active());
 }
 
 TEST_F(SearchPage, ChineseTextTypedIntoABoxFindsItsRows)
