@@ -173,16 +173,10 @@ std::optional<std::string> ReadEntry(ByteReader& in, int first, const std::strin
     return ValueOf(value);
 }
 
-} // namespace
-
-std::string TIniFile::ReadString(const std::string& section, const std::string& key,
-                                 const std::string& defaultValue) const
+// The value of key in section, where the file holds it.
+std::optional<std::string> ReadFrom(std::streambuf& file, const std::string& section, const std::string& key)
 {
-    std::ifstream file(fileName_, std::ios::binary);
-    if (!file)
-        return defaultValue;
-
-    ByteReader in(*file.rdbuf());
+    ByteReader in(file);
     bool inSection = false;
     for (int c = SkipBlanks(in); c != End; c = SkipBlanks(in)) {
         if (c == '\n')
@@ -202,7 +196,24 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
             continue;
         }
         if (auto value = ReadEntry(in, c, key))
-            return *value;
+            return value;
     }
-    return defaultValue;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key,
+                                 const std::string& defaultValue) const
+{
+    std::ifstream file(fileName_, std::ios::binary);
+    if (!file)
+        return defaultValue;
+    // The file buffer throws where the system refuses a read (a folder of
+    // that name, an I/O error): the file then counts as missing.
+    try {
+        return ReadFrom(*file.rdbuf(), section, key).value_or(defaultValue);
+    } catch (const std::ios_base::failure&) {
+        return defaultValue;
+    }
 }

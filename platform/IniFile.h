@@ -5,7 +5,8 @@
 // Reads single values of an INI file, with the rules of the classic profile
 // functions: a missing file, section or key gives the default; a key with an
 // empty value gives an empty text; a value is cut to its first 2,047 bytes
-// (at a character boundary); reading never fails.
+// (at a character boundary); reading never fails: a file that can't be read
+// counts as missing.
 //
 // Beyond those: section and key names match without regard to ASCII letter
 // case; blanks around names and values are dropped; a value enclosed in a pair

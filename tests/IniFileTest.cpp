@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -21,6 +22,15 @@ TEST(IniFile, MissingFileGivesTheDefault)
     TempDir dir;
     EXPECT_EQ(TIniFile(dir.File("Config.Ini")).ReadString("HTTP", "MsdsURL", "DEFAULT"), "DEFAULT");
     EXPECT_FALSE(std::ifstream(dir.File("Config.Ini")).good()) << "reading must not create the file";
+}
+
+TEST(IniFile, UnreadableFileCountsAsMissing)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("Config.Ini"));
+    // Reading this process's memory at offset 0 fails with EIO.
+    for (const std::string& file : {dir.File("Config.Ini"), std::string("/proc/self/mem")})
+        EXPECT_EQ(TIniFile(file).ReadString("HTTP", "MsdsURL", "DEFAULT"), "DEFAULT") << file;
 }
 
 struct IniCase {

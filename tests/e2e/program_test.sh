@@ -12,14 +12,18 @@ if [ -z "${QORVAN_INSIDE_XVFB:-}" ]; then
   trap 'rm -rf "$work"' EXIT
   mkdir -m 700 "$work/xdg"
   cat "$source/catalogue/schema.sql" "$source/catalogue/sample.sql" | sqlite3 -bail "$work/catalogue.db"
-  printf '[SQLite3]\nDriver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so\n' > "$work/odbcinst.ini"
+  # The driver manager's trace shows which statements the program ran.
+  printf '[ODBC]\nTrace=Yes\nTraceFile=%s\n[SQLite3]\nDriver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so\n' \
+    "$work/odbc-trace.log" > "$work/odbcinst.ini"
   printf '[qorvan]\nDriver=SQLite3\nDatabase=%s\nNoCreat=1\n' "$work/catalogue.db" > "$work/odbc.ini"
   export ODBCSYSINI=$work ODBCINI=$work/odbc.ini XDG_RUNTIME_DIR=$work/xdg LC_ALL=C.UTF-8 QORVAN_INSIDE_XVFB=1
+  export QORVAN_TEST_WORK=$work
   unset QT_QPA_PLATFORM
   exec xvfb-run -a -s "-screen 0 1280x900x24" "$0" "$@"
 fi
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+work=$QORVAN_TEST_WORK
 
 # Waits up to 20 s for the program (process $pid) to end; sets code to its
 # exit code.
@@ -46,6 +50,23 @@ xdotool search --onlyvisible --name '^(radoduv2015|消息)$' >/dev/null && fail 
 "$send_close" "$window"
 wait_for_end
 [ "$code" = 0 ] || fail "exit code $code after a normal run"
+
+echo "== a folder named Config.Ini beside the program"
+# An unreadable Config.Ini counts as a missing one: the program starts and
+# runs its first search, with no message.
+mkdir "$work/beside" "$work/beside/Config.Ini"
+cp "$program" "$work/beside/qorvans"
+: > "$work/odbc-trace.log"
+"$work/beside/qorvans" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmoran V1\.0\.0\.0$' | head -1) ||
+  fail "no main window with a folder named Config.Ini"
+sleep 3
+xdotool search --onlyvisible --name '^(radoduv2015|消息)$' >/dev/null && fail "a message box shows with a folder named Config.Ini"
+grep -q "SQL = \[ SELECT A.id," "$work/odbc-trace.log" || fail "no first search with a folder named Config.Ini"
+"$send_close" "$window"
+wait_for_end
+[ "$code" = 0 ] || fail "exit code $code with a folder named Config.Ini"
 
 echo "== start-up without the ODBC driver manager"
 LD_PRELOAD=$without_odbc "$program" &
