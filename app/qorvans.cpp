@@ -6,12 +6,9 @@
 #include "data/DataModule.h"
 #include "platform/Application.h"
 
-#include <exception>
-
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
-    try {
+    return RunProgram(argc, argv, [] {
         Application->Initialize();
         Application->SetTitle(QStringLiteral("radoduv2015"));
         QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
@@ -19,9 +16,5 @@ int main(int argc, char** argv)
         Application->CreateForm(DataModule1);
         Application->CreateForm(AboutBox);
         Application->Run();
-    } catch (const std::exception& error) {
-        Application->ShowLastChanceError(QString::fromUtf8(error.what()));
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -5,7 +5,9 @@
 #include "MessageBox.h"
 
 #include <QIcon>
-#include <QMessageBox>
+#include <QWidget>
+
+#include <exception>
 
 TApplication* Application = nullptr;
 
@@ -57,15 +59,22 @@ void TApplication::ShowException(const QString& message) const
     ShowMessageBox(message, Title(), TMessageIcon::Error);
 }
 
-void TApplication::ShowLastChanceError(const QString& message) const
-{
-    QMessageBox box(QMessageBox::Critical, Title(), message, QMessageBox::Ok);
-    box.exec();
-}
 
 void TApplication::Own(std::function<void()> destroy, QWidget* form)
 {
     destroyers_.push_back(std::move(destroy));
     if (form && !mainForm_)
         mainForm_ = form;
+}
+
+int RunProgram(int& argc, char** argv, const std::function<void()>& body)
+{
+    TApplication application(argc, argv);
+    try {
+        body();
+    } catch (const std::exception& error) {
+        application.ShowException(QString::fromUtf8(error.what()));
+        return 1;
+    }
+    return 0;
 }

@@ -38,8 +38,6 @@ public:
     QWidget* MainForm() const { return mainForm_; }
 
     void ShowException(const QString& message) const;
-    // The error box of start-up failures, before any window exists.
-    void ShowLastChanceError(const QString& message) const;
 
 private:
     void Own(std::function<void()> destroy, QWidget* form);
@@ -51,6 +49,11 @@ private:
 };
 
 extern TApplication* Application;
+
+// Runs the program body with its application object, under the last-chance
+// handler: an exception that escapes the body shows in an error box captioned
+// with the title, and the result is 1; otherwise it is 0.
+int RunProgram(int& argc, char** argv, const std::function<void()>& body);
 
 template <typename T>
 void TApplication::CreateForm(T*& reference)
