@@ -7,8 +7,6 @@
 #include <QIcon>
 #include <QWidget>
 
-#include <exception>
-
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) : previous_(Application)
@@ -20,11 +18,17 @@ TApplication::TApplication(int& argc, char** argv) : previous_(Application)
 
 TApplication::~TApplication()
 {
+    DestroyOwned();
+    Application = previous_;
+}
+
+void TApplication::DestroyOwned()
+{
     while (!destroyers_.empty()) {
         destroyers_.back()();
         destroyers_.pop_back();
     }
-    Application = previous_;
+    mainForm_ = nullptr;
 }
 
 void TApplication::Initialize()
@@ -72,8 +76,10 @@ int RunProgram(int& argc, char** argv, const std::function<void()>& body)
     TApplication application(argc, argv);
     try {
         body();
-    } catch (const std::exception& error) {
-        application.ShowException(QString::fromUtf8(error.what()));
+    } catch (...) {
+        const QString message = QString::fromStdString(CurrentExceptionMessage());
+        application.DestroyOwned();
+        application.ShowException(message);
         return 1;
     }
     return 0;

@@ -17,7 +17,7 @@ class TApplication {
 public:
     // Makes the process's Qt application object, or uses the one that exists.
     TApplication(int& argc, char** argv);
-    // Destroys what it owns, the last created first.
+    // DestroyOwned, then the process's application object.
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -38,6 +38,8 @@ public:
     QWidget* MainForm() const { return mainForm_; }
 
     void ShowException(const QString& message) const;
+    // Destroys what it owns, the last created first.
+    void DestroyOwned();
 
 private:
     void Own(std::function<void()> destroy, QWidget* form);
@@ -51,8 +53,11 @@ private:
 extern TApplication* Application;
 
 // Runs the program body with its application object, under the last-chance
-// handler: an exception that escapes the body shows in an error box captioned
-// with the title, and the result is 1; otherwise it is 0.
+// handler: an exception of any kind that escapes the body ends the program.
+// The objects made so far are destroyed before the error box shows, so that
+// none of their handlers (a running timer's among them) can run inside the
+// box's event loop against an object that was never made. The box is
+// captioned with the title, and the result is 1; otherwise it is 0.
 int RunProgram(int& argc, char** argv, const std::function<void()>& body);
 
 template <typename T>

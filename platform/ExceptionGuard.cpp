@@ -29,10 +29,19 @@ void Guard(const std::function<void()>& action)
     try {
         action();
     } catch (const EAbort&) {
-    } catch (const std::exception& error) {
-        Handler()(ExceptionDisplayText(error.what()));
     } catch (...) {
-        Handler()(ExceptionDisplayText("Unknown exception"));
+        Handler()(ExceptionDisplayText(CurrentExceptionMessage()));
+    }
+}
+
+std::string CurrentExceptionMessage()
+{
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "Unknown exception";
     }
 }
 

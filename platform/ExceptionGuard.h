@@ -14,6 +14,10 @@ void SetExceptionHandler(ExceptionHandler handler);
 
 void Guard(const std::function<void()>& action);
 
+// The message of the exception being handled: what() of a standard
+// exception, a fixed text for any other. Call only inside a catch block.
+std::string CurrentExceptionMessage();
+
 // The text a handler shows for an exception's message: a full stop is added
 // where the message ends in a character after "." in code order.
 std::string ExceptionDisplayText(const std::string& message);

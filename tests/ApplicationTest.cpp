@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -86,6 +87,59 @@ TEST_F(ApplicationObject, QueryFindsItsConnectionWhenTheDataModuleComesAndLosesI
     delete DataModule1;
     DataModule1 = nullptr;
     EXPECT_EQ(query->Connection(), nullptr) << "detached before the connection goes";
+}
+
+// A main window whose timer, started as the window is made, notes each
+// event; it would fire while a box's event loop runs.
+struct TimedForm : QWidget {
+    TimedForm()
+    {
+        auto* timer = new QTimer(this);
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, [] { events.push_back("timer"); });
+        timer->start();
+    }
+};
+TimedForm* Timed = nullptr;
+
+template <typename Thrown>
+struct ThrowingModule {
+    ThrowingModule() { throw Thrown(); }
+};
+struct NotStd {};
+struct StdError : std::runtime_error {
+    StdError() : std::runtime_error("the data module can't be made") {}
+};
+
+TEST_F(ApplicationObject, StartUpFailureShowsTheErrorAndEndsWithExitCode1WithoutRunningAHandler)
+{
+    struct Case {
+        std::function<void()> createSecond;
+        QString shown;
+    };
+    const Case cases[] = {
+        {[] { ThrowingModule<StdError>* module = nullptr; Application->CreateForm(module); },
+         QStringLiteral("the data module can't be made")},
+        {[] { ThrowingModule<NotStd>* module = nullptr; Application->CreateForm(module); },
+         QStringLiteral("Unknown exception")},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        MessageBoxRecorder messages;
+        messages.whileShown = [] { QTest::qWait(100); }; // the user reads the box
+        const int code = RunProgram(argc_, argv_, [&] {
+            Application->CreateForm(Timed);
+            c.createSecond();
+            Application->Run();
+        });
+        EXPECT_EQ(code, 1);
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].text, c.shown);
+        EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("radoduv2015"));
+        EXPECT_EQ(messages.boxes[0].icon, TMessageIcon::Error);
+        EXPECT_EQ(events, std::vector<std::string>{}) << "no handler of the main window ran";
+        EXPECT_EQ(Timed, nullptr);
+    }
 }
 
 TEST(DefaultExceptionHandler, ShowsTheMessageCaptionedWithTheTitleAndTheProgramGoesOn)

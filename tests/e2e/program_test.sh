@@ -73,6 +73,7 @@ LD_PRELOAD=$without_odbc "$program" &
 pid=$!
 box=$(timeout 20 xdotool search --sync --onlyvisible --name '^radoduv2015$' | head -1) || fail "no error box"
 xdotool search --onlyvisible --name 'Velmoran' >/dev/null && fail "the main window shows although start-up failed"
+sleep 2.5 # the user reads the box for longer than the main window's timer interval
 "$send_close" "$box"
 wait_for_end
 [ "$code" = 1 ] || fail "exit code $code where start-up failed"
