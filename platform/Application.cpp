@@ -9,10 +9,12 @@
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv) : previous_(Application)
+TApplication::TApplication(int argc, char** argv) : previous_(Application)
 {
+    argv_[0] = argc > 0 ? argv[0] : nullptr;
+    argc_ = argv_[0] ? 1 : 0;
     if (!QCoreApplication::instance())
-        application_ = std::make_unique<QApplication>(argc, argv);
+        application_ = std::make_unique<QApplication>(argc_, argv_);
     Application = this;
 }
 
@@ -71,7 +73,7 @@ void TApplication::Own(std::function<void()> destroy, QWidget* form)
         mainForm_ = form;
 }
 
-int RunProgram(int& argc, char** argv, const std::function<void()>& body)
+int RunProgram(int argc, char** argv, const std::function<void()>& body)
 {
     TApplication application(argc, argv);
     try {

@@ -16,7 +16,9 @@
 class TApplication {
 public:
     // Makes the process's Qt application object, or uses the one that exists.
-    TApplication(int& argc, char** argv);
+    // It is given the program's name alone: the command line is ignored, the
+    // toolkit's own options (-reverse, -stylesheet, -platform...) included.
+    TApplication(int argc, char** argv);
     // DestroyOwned, then the process's application object.
     ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -44,6 +46,8 @@ public:
 private:
     void Own(std::function<void()> destroy, QWidget* form);
 
+    int argc_ = 1;
+    char* argv_[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> application_;
     TApplication* previous_;
     std::vector<std::function<void()>> destroyers_;
@@ -58,7 +62,7 @@ extern TApplication* Application;
 // none of their handlers (a running timer's among them) can run inside the
 // box's event loop against an object that was never made. The box is
 // captioned with the title, and the result is 1; otherwise it is 0.
-int RunProgram(int& argc, char** argv, const std::function<void()>& body);
+int RunProgram(int argc, char** argv, const std::function<void()>& body);
 
 template <typename T>
 void TApplication::CreateForm(T*& reference)

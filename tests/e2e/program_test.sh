@@ -39,34 +39,60 @@ wait_for_end() {
   kill "$pid"; fail "the program did not end"
 }
 
+# Starts the program as the given command line and waits for its main
+# window, then for its first search (about two seconds after start); sets
+# pid and window. what names the run in failures.
+start_and_search() {
+  what=$1
+  shift
+  : > "$work/odbc-trace.log"
+  "$@" &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmoran V1\.0\.0\.0$' | head -1) ||
+    fail "no main window: $what"
+  sleep 3
+  xdotool search --onlyvisible --name '^(radoduv2015|消息|关于)$' >/dev/null && fail "a box shows: $what"
+  grep -q "SQL = \[ SELECT A.id," "$work/odbc-trace.log" || fail "no first search: $what"
+}
+
+# Asks the main window to close; the program must end with exit code 0.
+close_normally() {
+  "$send_close" "$window"
+  wait_for_end
+  [ "$code" = 0 ] || fail "exit code $code: $what"
+}
+
+# How many pixels of the main window differ from the picture named $1.
+differing_pixels() {
+  import -window "$window" "$work/now.png"
+  compare -metric AE "$work/$1.png" "$work/now.png" null: 2>&1 || true
+}
+
 echo "== a normal run"
-"$program" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmoran V1\.0\.0\.0$' | head -1) ||
-  fail "no main window"
-xdotool search --onlyvisible --name '^关于$' >/dev/null && fail "the About box shows at start"
-sleep 3 # the first search runs about two seconds after start
-xdotool search --onlyvisible --name '^(radoduv2015|消息)$' >/dev/null && fail "a message box shows after the first search"
-"$send_close" "$window"
-wait_for_end
-[ "$code" = 0 ] || fail "exit code $code after a normal run"
+start_and_search "a normal run" "$program"
+import -window "$window" "$work/plain.png"
+close_normally
 
 echo "== a folder named Config.Ini beside the program"
 # An unreadable Config.Ini counts as a missing one: the program starts and
 # runs its first search, with no message.
 mkdir "$work/beside" "$work/beside/Config.Ini"
 cp "$program" "$work/beside/qorvans"
-: > "$work/odbc-trace.log"
-"$work/beside/qorvans" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmoran V1\.0\.0\.0$' | head -1) ||
-  fail "no main window with a folder named Config.Ini"
-sleep 3
-xdotool search --onlyvisible --name '^(radoduv2015|消息)$' >/dev/null && fail "a message box shows with a folder named Config.Ini"
-grep -q "SQL = \[ SELECT A.id," "$work/odbc-trace.log" || fail "no first search with a folder named Config.Ini"
-"$send_close" "$window"
-wait_for_end
-[ "$code" = 0 ] || fail "exit code $code with a folder named Config.Ini"
+start_and_search "a folder named Config.Ini" "$work/beside/qorvans"
+close_normally
+
+echo "== command-line arguments are ignored"
+# Not even the GUI toolkit's own options act: no mirrored window, no style
+# sheet read, no other platform.
+printf '* { background: red; color: yellow; }\n' > "$work/style.qss"
+for arguments in "-reverse -stylesheet $work/style.qss" "-platform bogus" "--help x"; do
+  # shellcheck disable=SC2086 # the options are split into words on purpose
+  start_and_search "arguments $arguments" "$program" $arguments
+  pixels=$(differing_pixels plain)
+  echo "   $pixels pixels differ from a run without arguments"
+  [ "$pixels" -lt 50 ] || fail "with arguments $arguments the window looks different ($pixels pixels)"
+  close_normally
+done
 
 echo "== start-up without the ODBC driver manager"
 LD_PRELOAD=$without_odbc "$program" &
