@@ -151,10 +151,15 @@ void TFormQorvan::ApplyDesign()
     }
 
     StatusBar1->setFixedHeight(33);
+    // The panels set no minimum width on the window: a narrow window clips
+    // them at its edge.
+    StatusBar1->setSizePolicy(QSizePolicy::Ignored, StatusBar1->sizePolicy().verticalPolicy());
     QLabel* panel1 = StatusPanel(QStringLiteral("radoduv2015  、易制毒化学品、易制爆化学品名录"));
     panel1->setFixedWidth(350);
     StatusBar1->addWidget(panel1);
-    StatusBar1->addWidget(StatusPanel(QStringLiteral("制作、开发：Qorvan 项目组    意见反馈：qorvan-feedback@example.org")), 1);
+    QLabel* panel2 = StatusPanel(QStringLiteral("制作、开发：Qorvan 项目组    意见反馈：qorvan-feedback@example.org"));
+    panel2->setSizePolicy(QSizePolicy::Ignored, panel2->sizePolicy().verticalPolicy());
+    StatusBar1->addWidget(panel2, 1);
 
     resize(1166, 739);
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();

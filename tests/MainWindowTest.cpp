@@ -120,6 +120,20 @@ TEST_F(MainWindow, ResizingKeepsTheAnchoredDistances)
     EXPECT_EQ(panels[1]->width(), panel2 + 120) << "panel 2 reaches the right end";
 }
 
+TEST_F(MainWindow, HasNoSizeLimits)
+{
+    form_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
+    for (const QSize size : {QSize(400, 300), QSize(300, 200)}) {
+        form_.resize(size);
+        QTest::qWait(50);
+        EXPECT_EQ(form_.width(), size.width());
+        EXPECT_EQ(form_.height(), size.height());
+    }
+    const auto panels = form_.StatusBar1->findChildren<QLabel*>();
+    EXPECT_EQ(panels[0]->width(), 350) << "panel 1 keeps its width, clipped by the window's edge";
+}
+
 TEST_F(MainWindow, DesignPositions)
 {
     EXPECT_EQ(form_.ButtonSearch->geometry(), QRect(1000, 16, 105, 41));
