@@ -150,6 +150,9 @@ void TFormQorvan::ApplyDesign()
         link->adjustSize();
     }
 
+    // The status bar and the menu bar write in the system's font.
+    UseSystemFont(StatusBar1);
+    UseSystemFont(MainMenu1);
     StatusBar1->setFixedHeight(33);
     // The panels set no minimum width on the window: a narrow window clips
     // them at its edge.

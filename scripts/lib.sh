@@ -5,7 +5,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${QORVAN_BUILD_DIR:-$ROOT/build}
 
 RUN_PACKAGES="cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools unixodbc unixodbc-dev odbcinst
-  libsqliteodbc sqlite3 xdg-utils fonts-arphic-uming"
+  libsqliteodbc sqlite3 xdg-utils fonts-noto-cjk fonts-arphic-uming"
 TEST_PACKAGES="libgtest-dev libbenchmark-dev libsqlite3-dev libx11-dev xvfb xauth xdotool imagemagick x11-utils
   mariadb-server odbc-mariadb postgresql odbc-postgresql clang libclang-rt-14-dev"
 

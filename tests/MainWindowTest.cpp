@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QLabel>
@@ -80,6 +81,27 @@ TEST_F(MainWindow, FontsAreTheDesignedOnes)
     expectFont(form_.Memo5, 16, true);
     expectFont(form_.Label10, 24, true);
     EXPECT_TRUE(form_.Label10->font().underline());
+}
+
+TEST_F(MainWindow, SongFontResolvesToAFaceThatTellsLettersFromDigits)
+{
+    // Noto Serif CJK draws "l", "1", "I" and "O", "0" apart, and Chinese in
+    // the Song style.
+    for (const QFont& font : {form_.DBGridEh1->font(), form_.font(), form_.Memo3->font(), form_.Memo5->font()})
+        EXPECT_EQ(QFontInfo(font).family().toStdString(), "Noto Serif CJK SC") << font.toString().toStdString();
+}
+
+TEST_F(MainWindow, StatusBarAndMenuBarWriteInTheSystemFont)
+{
+    const auto panels = form_.StatusBar1->findChildren<QLabel*>();
+    for (const QWidget* widget : {static_cast<const QWidget*>(form_.MainMenu1), static_cast<const QWidget*>(panels[0]),
+                                  static_cast<const QWidget*>(panels[1])}) {
+        const QFont system = QApplication::font(widget);
+        EXPECT_EQ(widget->font().family().toStdString(), system.family().toStdString())
+            << widget->metaObject()->className();
+        EXPECT_EQ(widget->font().pointSizeF(), system.pointSizeF()) << widget->metaObject()->className();
+        EXPECT_NE(QFontInfo(widget->font()).family().toStdString(), "Noto Serif CJK SC");
+    }
 }
 
 // Distances of a control to the right and bottom edges of the search page.
