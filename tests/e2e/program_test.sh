@@ -71,6 +71,15 @@ differing_pixels() {
 echo "== a normal run"
 start_and_search "a normal run" "$program"
 import -window "$window" "$work/plain.png"
+# The desktop entry names the program by its own texts only, and ties the
+# running window to itself by the window's class.
+XDG_DATA_HOME=$work/data QORVAN_BUILD_DIR=$(dirname "$(dirname "$program")") "$source/scripts/install-desktop-entry" >/dev/null
+entry=$work/data/applications/qorvan.desktop
+texts=$(grep -E '^(Name|GenericName|Comment|Keywords)(\[|=)' "$entry")
+[ "$texts" = "Name=Velmoran" ] || fail "the desktop entry's texts are not the program's own: ${texts//$'\n'/ | }"
+window_class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
+[ "$window_class" = radoduv2015 ] || fail "the window's class is '$window_class'"
+grep -qx "StartupWMClass=$window_class" "$entry" || fail "the desktop entry does not name the window's class"
 close_normally
 
 echo "== a folder named Config.Ini beside the program"
