@@ -6,6 +6,7 @@
 #include "support/ProgramWindows.h"
 #include "support/SqliteCatalogue.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QHeaderView>
 #include <QTabWidget>
 #include <QTest>
 
@@ -52,11 +54,22 @@ TEST_F(MainWindow, FrameShowsItsTexts)
     EXPECT_EQ(form_.N3->text(), QStringLiteral("使用说明"));
     EXPECT_EQ(form_.MainMenu1->actions().size(), 1);
 
-    const QStringList memo3 = Lines(form_.Memo3);
-    ASSERT_EQ(memo3.size(), 13);
-    EXPECT_EQ(memo3[0], QStringLiteral("注："));
-    EXPECT_EQ(memo3[3], QStringLiteral("至少比50千克包件的自加速分解温度高60℃。"));
-    EXPECT_EQ(memo3[11], QStringLiteral("-经口,类别3*”，如果有充分依据，可分类为更严格的“急性毒性-经口,类别2”。"));
+    const QStringList memo3{
+        QStringLiteral("注："),
+        QStringLiteral("1.A型稀释剂是指与有机过氧化物相容、沸点不低于150℃的有机液体。A型稀释剂可用来对所有有机过氧化物进行退敏。"),
+        QStringLiteral("2.B型稀释剂是指与有机过氧化物相容、沸点低于150℃但不低于60℃、闪点不低于5℃的有机液体。B型稀释剂可用来对所有有机过氧化物进行退敏，但沸点必须"),
+        QStringLiteral("至少比50千克包件的自加速分解温度高60℃。"),
+        QStringLiteral("3.条目2828，闪点高于35℃，但不超过60℃的液体如果在持续燃烧性试验中得到否定结果，不作为易燃液体管理。"),
+        QStringLiteral("4.本表所列英文名为化学品的常用英文名。命名是按国际纯粹化学和应用化学联合会（IUPAC）推荐使用的命名原则进行的。"),
+        QStringLiteral("5.危险性分类说明"),
+        QStringLiteral("（1）根据《化学品分类和标签规范》系列标准和现有数据，对化学品进行物理危险、健康危害和环境危害分类，限于目前掌握的数据资源，难以包括该化学品"),
+        QStringLiteral("所有危险和危害特性类别，企业可以根据实际掌握的数据补充化学品的其他危险性类别。"),
+        QStringLiteral("（2）化学品的危险性分类限定在《目录》危险化学品确定原则规定的危险和危害特性类别内，化学品还可能具有确定原则之外的危险和危害特性类别。"),
+        QStringLiteral("（3）分类信息表中标记“*”的类别，是指在有充分依据的条件下，该化学品可以采用更严格的类别。例如，序号498“1,3-二氯-2-丙醇”，分类为“急性毒性"),
+        QStringLiteral("-经口,类别3*”，如果有充分依据，可分类为更严格的“急性毒性-经口,类别2”。"),
+        QStringLiteral("（4）对于危险性类别为“加压气体”的危险化学品，根据充装方式选择液化气体、压缩气体、冷冻液化气体或溶解气体。"),
+    };
+    EXPECT_EQ(Lines(form_.Memo3).join(QLatin1Char('\n')).toStdString(), memo3.join(QLatin1Char('\n')).toStdString());
     const QStringList memo5 = Lines(form_.Memo5);
     ASSERT_EQ(memo5.size(), 3);
     EXPECT_EQ(memo5[0], QStringLiteral("一、MSDS查看方法：右键单击，选择“查看MSDS资料”。"));
@@ -102,6 +115,59 @@ TEST_F(MainWindow, StatusBarAndMenuBarWriteInTheSystemFont)
         EXPECT_EQ(widget->font().pointSizeF(), system.pointSizeF()) << widget->metaObject()->className();
         EXPECT_NE(QFontInfo(widget->font()).family().toStdString(), "Noto Serif CJK SC");
     }
+}
+
+TEST_F(MainWindow, ResultsGridColumnsAreTheDesignedOnes)
+{
+    TDBGridEh& grid = *form_.DBGridEh1;
+    QTest::mouseClick(form_.ButtonSearch, Qt::LeftButton);
+    ASSERT_TRUE(form_.ADOQuery1->Active());
+    const QAbstractItemModel& model = *grid.model();
+    struct Column {
+        const char* field;
+        const char* title;
+        int width;
+        Qt::Alignment cells;
+        Qt::Alignment titleAlignment;
+        int fontPixels; // in the cells; all in the Song font
+    };
+    const Qt::Alignment centre = Qt::AlignHCenter, left = Qt::AlignLeft;
+    const Column columns[] = {
+        {"index_id", "危化目录序号", 102, centre, centre, 15},
+        {"name1", "品名", 188, left, centre, 15},
+        {"name2", "别名", 134, left, centre, 15},
+        {"name_eng", "英文名", 87, left, centre, 15},
+        {"cas", "CAS号", 110, centre, centre, 15},
+        {"dangtypes", "危险性类别", 202, left, centre, 13},
+        {"specialadmin", "其它特殊监管", 203, left, left, 13},
+        {"remarks", "备注", 89, centre, centre, 15},
+    };
+    ASSERT_EQ(model.columnCount(), int(std::size(columns)));
+    for (int i = 0; i < model.columnCount(); ++i) {
+        const Column& c = columns[i];
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(model.headerData(i, Qt::Horizontal).toString().toStdString(), c.title);
+        EXPECT_EQ(grid.columnWidth(i), c.width);
+        const QModelIndex cell = model.index(0, i);
+        EXPECT_EQ(Qt::Alignment(model.data(cell, Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask, c.cells);
+        EXPECT_EQ(Qt::Alignment(model.headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).toInt()) &
+                      Qt::AlignHorizontal_Mask,
+                  c.titleAlignment);
+        const QVariant ownFont = model.data(cell, Qt::FontRole);
+        const QFont font = ownFont.isValid() ? ownFont.value<QFont>() : grid.font();
+        EXPECT_EQ(font.family().toStdString(), "宋体");
+        EXPECT_EQ(font.pixelSize(), c.fontPixels);
+        EXPECT_FALSE(font.bold());
+        EXPECT_EQ(model.data(cell).toString().toStdString(),
+                  form_.ADOQuery1->Rows().Value(0, form_.ADOQuery1->FieldIndex(c.field)));
+    }
+    for (const QWidget* part : {static_cast<const QWidget*>(grid.horizontalHeader()), static_cast<const QWidget*>(grid.FooterRow())}) {
+        EXPECT_EQ(part->font().family().toStdString(), "宋体");
+        EXPECT_EQ(part->font().pixelSize(), 15);
+    }
+    EXPECT_EQ(grid.FrozenCols(), 4);
+    for (int i = 0; i < model.columnCount(); ++i)
+        EXPECT_EQ(grid.FrozenView()->isColumnHidden(i), i >= 4) << i;
 }
 
 // Distances of a control to the right and bottom edges of the search page.

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +18,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,6 +92,56 @@ TEST_F(SearchPage, UntouchedPageReadsAsDesigned)
     EXPECT_EQ(form_.ComboBoxDangTypes->maxVisibleItems(), 25);
     EXPECT_FALSE(form_.ButtonSearch->isDefault());
     EXPECT_FALSE(form_.Button1->isDefault());
+}
+
+TEST_F(SearchPage, CaptionsAndListItemsAreTheDesignedTexts)
+{
+    // Byte for byte, the typos the design keeps included ("易制互").
+    const std::pair<const QWidget*, const char*> captions[] = {
+        {form_.Label1, "品名"},
+        {form_.Label2, "别名"},
+        {form_.Label3, "CAS号"},
+        {form_.Label9, "易制毒制爆"},
+        {form_.Label4, "重点监管批次"},
+        {form_.Label7, "英文名 "},
+        {form_.Label6, "危险性类别"},
+        {form_.Label5, "危化目录序号"},
+        {form_.ButtonSearch, "查找"},
+        {form_.Button1, "清空"},
+        {form_.CheckBox1, "名称精确匹配"},
+        {form_.CheckBox2, "记录数量超过200条时默认仅显示前200条记录"},
+    };
+    for (const auto& [widget, caption] : captions) {
+        const QVariant text = widget->property("text");
+        EXPECT_EQ(text.toString().toStdString(), caption) << widget->objectName().toStdString();
+    }
+
+    auto items = [](const TComboBox* list) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts.push_back(list->itemText(i).toStdString());
+        return texts;
+    };
+    const std::vector<std::string> pici{"不限定", "重点监管危险化学品", "首批重点监管危险化学品",
+                                        "第二批重点监管危险化学品"};
+    const std::vector<std::string> qt{"不限定",           "----------------",   "易制毒化学品",
+                                      "第一类易制互化学品", "第二类易制毒化学品", "第三类易制毒化学品",
+                                      "----------------", "易制爆化学品",       ""};
+    const std::vector<std::string> dangTypes{
+        "不限定",         "爆炸物",         "易燃气体",
+        "易燃气溶胶",     "氧化性气体",     "加压气体",
+        "易燃液体",       "易燃固体",       "自反应物质或混合物",
+        "自燃液体",       "自燃固体",       "自热物质和混合物",
+        "遇水放出易燃气体的物质和混合物", "氧化性液体", "氧化性固体",
+        "有机过氧化物",   "急性毒性",       "急性毒性-经口",
+        "急性毒性-吸入",  "急性毒性-经皮",  "皮肤腐蚀/刺激",
+        "严重眼损伤/眼刺激", "呼吸或皮肤过敏", "生殖细胞突变性",
+        "致癌性",         "生殖毒性",       "特异性靶器官系统毒性-一次接触",
+        "特异性靶器官系统毒性-反复接触", "呼吸道刺激", "吸入危险",
+        "危害水生环境-急性危害", "危害水生环境-长期危害"};
+    EXPECT_EQ(items(form_.ComboBoxPici), pici);
+    EXPECT_EQ(items(form_.ComboBoxQt), qt);
+    EXPECT_EQ(items(form_.ComboBoxDangTypes), dangTypes);
 }
 
 TEST_F(SearchPage, EnterSearchesInTheSixCriteriaOnly)
