@@ -65,7 +65,6 @@ void TApplication::ShowException(const QString& message) const
     ShowMessageBox(message, Title(), TMessageIcon::Error);
 }
 
-
 void TApplication::Own(std::function<void()> destroy, QWidget* form)
 {
     destroyers_.push_back(std::move(destroy));

@@ -7,11 +7,10 @@
 void InstallFontSubstitutions();
 
 class QFont;
+class QWidget;
 
 // The windows' Song font ("宋体") with a character height in pixels.
 QFont SongFont(int pixelHeight, bool bold = false);
-
-class QWidget;
 
 // Gives widget and its children the system's font for its kind of widget in
 // place of the window's.
