@@ -7,6 +7,7 @@
 #include "GridModel.h"
 
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -16,6 +17,15 @@ namespace {
 const int IndicatorWidth = 12;
 // Rows and the footer are this much taller than the font's line height.
 const int RowPadding = 3;
+
+// Rows (title and footer too) are sized by the font's character height, as
+// the classic grid sizes them, not by the face's line spacing: a CJK face
+// with generous leading would otherwise cost the grid a third of its rows.
+// The glyphs still fit.
+int CharacterHeight(const QFont& font)
+{
+    return QFontInfo(font).pixelSize();
+}
 
 } // namespace
 
@@ -158,6 +168,7 @@ void TDBGridEh::SetTitleFont(const QFont& font)
 {
     horizontalHeader()->setFont(font);
     frozen_->horizontalHeader()->setFont(font);
+    horizontalHeader()->setFixedHeight(CharacterHeight(font) + RowPadding);
     updateGeometries();
 }
 
@@ -198,7 +209,7 @@ void TDBGridEh::UpdateFooterCells()
 
 void TDBGridEh::UpdateRowHeight()
 {
-    const int height = fontMetrics().height() + RowPadding;
+    const int height = CharacterHeight(font()) + RowPadding;
     indicator_->setDefaultSectionSize(height);
     frozen_->verticalHeader()->setDefaultSectionSize(height);
     updateGeometries();
@@ -272,7 +283,7 @@ bool TDBGridEh::event(QEvent* event)
 
 int TDBGridEh::FooterHeight() const
 {
-    return footerRowCount_ > 0 ? footer_->fontMetrics().height() + RowPadding + 1 : 0;
+    return footerRowCount_ > 0 ? CharacterHeight(footer_->font()) + RowPadding + 1 : 0;
 }
 
 int TDBGridEh::DataAreaHeight() const

@@ -104,6 +104,22 @@ TEST_F(MainWindow, SongFontResolvesToAFaceThatTellsLettersFromDigits)
         EXPECT_EQ(QFontInfo(font).family().toStdString(), "Noto Serif CJK SC") << font.toString().toStdString();
 }
 
+TEST_F(MainWindow, GridRowsTakeTheCharacterHeightNotTheFacesLeading)
+{
+    // The face's line spacing (21 px at 15 px) would cost the grid four of
+    // its thirteen rows at the design size; rows are 15 + 3 px, the title
+    // row too.
+    form_.ButtonSearch->click();
+    const TDBGridEh& grid = *form_.DBGridEh1;
+    EXPECT_EQ(grid.rowHeight(0), 18);
+    EXPECT_EQ(grid.horizontalHeader()->height(), 18);
+    const int footerTop = grid.viewport()->height() - grid.rowHeight(0) - 1;
+    int wholeRows = 0;
+    while (grid.rowViewportPosition(wholeRows) + grid.rowHeight(wholeRows) <= footerTop)
+        ++wholeRows;
+    EXPECT_EQ(wholeRows, 13);
+}
+
 TEST_F(MainWindow, StatusBarAndMenuBarWriteInTheSystemFont)
 {
     const auto panels = form_.StatusBar1->findChildren<QLabel*>();
