@@ -1,9 +1,9 @@
 #include "Shell.h"
 
-#include <QProcess>
-#include <QString>
-#include <QStringList>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace {
@@ -26,12 +26,30 @@ bool IsWebAddress(const std::string& target)
     return true;
 }
 
+// The arguments go to the program as the bytes they are: nothing converts
+// them to text of any encoding. The program is started by a short-lived
+// middle process that is waited for at once, so that it runs on its own,
+// adopted by the system, and leaves no zombie behind.
 void StartDetached(const std::string& program, const std::vector<std::string>& arguments)
 {
-    QStringList list;
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
-        list << QString::fromStdString(argument);
-    QProcess::startDetached(QString::fromStdString(program), list);
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    const pid_t middle = fork();
+    if (middle == 0) {
+        // Only async-signal-safe calls from here on: the parent may run threads.
+        if (fork() == 0) {
+            setsid();
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+        _exit(0);
+    }
+    if (middle > 0)
+        while (waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
+        }
 }
 
 ShellLauncher& Launcher()

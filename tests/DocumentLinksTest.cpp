@@ -24,24 +24,29 @@ protected:
     }
     ~DocumentLinks() override { std::filesystem::current_path(previous_); }
 
-    // What each link and the instructions item hand to the opener.
-    std::vector<std::vector<std::string>> ClickEverything()
+    // What each link and the instructions item hand to the opener, one
+    // click at a time.
+    std::vector<std::vector<std::vector<std::string>>> ClickEverything()
     {
         form_.PageControl1->setCurrentWidget(form_.TabSheet3);
-        for (TLabel* link : {form_.Label10, form_.Label8, form_.Label11, form_.Label12})
+        std::vector<std::vector<std::vector<std::string>>> opened;
+        for (TLabel* link : {form_.Label10, form_.Label8, form_.Label11, form_.Label12}) {
             QTest::mouseClick(link, Qt::LeftButton);
+            opened.push_back(program_.opener.Arguments());
+        }
         form_.N3->trigger();
-        return program_.shell.starts;
+        opened.push_back(program_.opener.Arguments());
+        return opened;
     }
 
-    std::vector<std::vector<std::string>> Expected() const
+    std::vector<std::vector<std::vector<std::string>>> Expected() const
     {
         const std::string here = std::filesystem::current_path().string() + "/";
-        return {{"xdg-open", here + "doc/01-危险化学品名录(2015).doc"},
-                {"xdg-open", here + "doc/02-危险化学品名录(含2828类).xls"},
-                {"xdg-open", here + "doc/03-易制毒化学品(2018).pdf"},
-                {"xdg-open", here + "doc/04-易制爆化学品名录(2017版).pdf"},
-                {"xdg-open", here + "软件安装及使用说明.doc"}};
+        return {{{here + "doc/01-危险化学品名录(2015).doc"}},
+                {{here + "doc/02-危险化学品名录(含2828类).xls"}},
+                {{here + "doc/03-易制毒化学品(2018).pdf"}},
+                {{here + "doc/04-易制爆化学品名录(2017版).pdf"}},
+                {{here + "软件安装及使用说明.doc"}}};
     }
 
     ProgramWindows program_;
@@ -85,8 +90,16 @@ TEST_F(DocumentLinks, FollowTheCurrentFolderOfTheMoment)
     TempDir other;
     std::filesystem::current_path(other.Path());
     form_.N3->trigger();
-    ASSERT_EQ(program_.shell.starts.size(), 1u);
-    EXPECT_EQ(program_.shell.starts[0][1], other.Path() + "/软件安装及使用说明.doc");
+    EXPECT_EQ(program_.opener.Arguments(), (std::vector<std::vector<std::string>>{{other.Path() + "/软件安装及使用说明.doc"}}));
+}
+
+// A folder name in GBK, as folders carried over from 8-bit systems have it.
+TEST_F(DocumentLinks, PathInACurrentFolderNamedInGbkArrivesUnchanged)
+{
+    const std::string folder = folder_.File("\xce\xa3\xbb\xaf"); // "危化" in GBK
+    std::filesystem::create_directory(folder);
+    std::filesystem::current_path(folder);
+    EXPECT_EQ(ClickEverything(), Expected());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/GridClicks.h"
 #include "support/ProgramWindows.h"
 #include "support/SqliteCatalogue.h"
+#include "support/TempDir.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -29,7 +30,10 @@ std::string Rows()
            "INSERT INTO hazardous_chemicals (id, name1, cas) VALUES (103, '页名像选项', 'p-3');\n"
            "INSERT INTO hazardous_chemicals_msds (cas, html_file) VALUES ('p-3', '--help');\n"
            "INSERT INTO hazardous_chemicals (id, name1, cas) VALUES (104, '页名字节有误', 'p-4');\n"
-           "INSERT INTO hazardous_chemicals_msds (cas, html_file) VALUES ('p-4', CAST(X'2DFF2066' AS TEXT));\n";
+           "INSERT INTO hazardous_chemicals_msds (cas, html_file) VALUES ('p-4', CAST(X'2DFF2066' AS TEXT));\n"
+           // "苯资料" in GBK, as catalogues carried over from 8-bit systems hold it.
+           "INSERT INTO hazardous_chemicals (id, name1, cas) VALUES (105, '页名为GBK', 'p-5');\n"
+           "INSERT INTO hazardous_chemicals_msds (cas, html_file) VALUES ('p-5', CAST(X'B1BDD7CAC1CF' AS TEXT));\n";
 }
 
 class MsdsPages : public testing::Test {
@@ -51,11 +55,11 @@ protected:
         form_.MSDS1->trigger();
         form_.PopupMenu1->hide();
     }
-    std::vector<std::string> Opened() const
+    std::vector<std::string> Opened()
     {
         std::vector<std::string> addresses;
-        for (const auto& start : program_.shell.starts)
-            addresses.push_back(start.at(1));
+        for (const auto& arguments : program_.opener.Arguments())
+            addresses.push_back(arguments.at(0));
         return addresses;
     }
 
@@ -77,7 +81,7 @@ TEST_F(MsdsPages, ClosedQueryReportsTheMissingFieldAndOpensNothing)
     EXPECT_EQ(program_.messages.boxes[0].text, QStringLiteral("ADOQuery1: Field 'html_file' not found."));
     EXPECT_EQ(program_.messages.boxes[0].caption, QStringLiteral("radoduv2015"));
     EXPECT_EQ(program_.messages.boxes[0].icon, TMessageIcon::Error);
-    EXPECT_TRUE(program_.shell.starts.empty());
+    EXPECT_TRUE(program_.opener.Starts().empty());
 }
 
 TEST_F(MsdsPages, RowWithoutAPageOrNoRowSaysSoAndOpensNothing)
@@ -93,9 +97,11 @@ TEST_F(MsdsPages, RowWithoutAPageOrNoRowSaysSoAndOpensNothing)
         EXPECT_EQ(box.caption, QStringLiteral("消息"));
         EXPECT_EQ(box.icon, TMessageIcon::None);
     }
-    EXPECT_TRUE(program_.shell.starts.empty());
+    EXPECT_TRUE(program_.opener.Starts().empty());
 }
 
+// What reaches the opener, byte for byte: the base, the page name and
+// ".html", or that name made absolute against the current folder.
 TEST_F(MsdsPages, PageAddressIsBasePageAndHtmlUnchanged)
 {
     struct Case {
@@ -104,6 +110,7 @@ TEST_F(MsdsPages, PageAddressIsBasePageAndHtmlUnchanged)
         std::string opened;
     };
     const std::string here = std::filesystem::current_path().string() + "/";
+    const std::string gbkBase = "http://localhost/\xce\xa3\xbb\xaf/"; // "危化" in GBK
     const Case cases[] = {
         {"http://localhost/msds/", QStringLiteral("氨"), "http://localhost/msds/ammonia.html"},
         {"http://pages.example/msds", QStringLiteral("氨"), "http://pages.example/msdsammonia.html"},
@@ -114,16 +121,31 @@ TEST_F(MsdsPages, PageAddressIsBasePageAndHtmlUnchanged)
         {"", QStringLiteral("页名像选项"), here + "--help.html"},
         // Bytes that are no UTF-8 reach the opener as they are, in one argument.
         {"", QStringLiteral("页名字节有误"), here + "-\xff f.html"},
+        {gbkBase, QStringLiteral("氨"), gbkBase + "ammonia.html"},
+        {"http://localhost/msds/", QStringLiteral("页名为GBK"), "http://localhost/msds/\xb1\xbd\xd7\xca\xc1\xcf.html"},
+        {gbkBase, QStringLiteral("页名为GBK"), gbkBase + "\xb1\xbd\xd7\xca\xc1\xcf.html"},
     };
     for (const Case& c : cases) {
-        program_.shell.starts.clear();
         DataModule1->MsdsURL = c.base;
         SearchName(c.name);
         OpenPageOfRow(0);
-        ASSERT_EQ(program_.shell.starts.size(), 1u) << c.opened;
-        EXPECT_EQ(program_.shell.starts[0], (std::vector<std::string>{"xdg-open", c.opened}));
+        EXPECT_EQ(program_.opener.Arguments(), (std::vector<std::vector<std::string>>{{c.opened}})) << c.opened;
     }
     EXPECT_TRUE(program_.messages.boxes.empty());
+}
+
+TEST_F(MsdsPages, PageInACurrentFolderNamedInGbk)
+{
+    TempDir parent;
+    const std::string folder = parent.File("\xce\xa3\xbb\xaf"); // "危化" in GBK
+    std::filesystem::create_directory(folder);
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    DataModule1->MsdsURL = "";
+    SearchName(QStringLiteral("页名为GBK"));
+    OpenPageOfRow(0);
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(Opened(), (std::vector<std::string>{folder + "/\xb1\xbd\xd7\xca\xc1\xcf.html"}));
 }
 
 TEST_F(MsdsPages, RightClickOnAnotherRowOpensThatRowsPage)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CatalogueDsn.h"
+#include "FakeOpener.h"
 #include "Recorders.h"
 
 #include <QString>
@@ -9,7 +10,8 @@ class QWidget;
 
 // The program's objects as start-up makes them: the main window, then the
 // data module, then the About box, on a private "qorvan" data source with
-// the given rows; message boxes and the desktop opener recorded. The start-up
+// the given rows; message boxes recorded, and the desktop's opener
+// replaced by one that records what it is started with. The start-up
 // timer runs unless stopTimer.
 class ProgramWindows {
 public:
@@ -18,7 +20,7 @@ public:
 
     CatalogueDsn dsn;
     MessageBoxRecorder messages;
-    ShellRecorder shell;
+    FakeOpener opener;
 };
 
 // Typing as a user does: text committed by an input method (any script),

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include <string>
+#include <functional>
 #include <vector>
 
 // While it lives, message boxes are recorded instead of shown; a test may
@@ -22,15 +22,4 @@ public:
 
     std::vector<Box> boxes;
     std::function<void()> whileShown;
-};
-
-// While it lives, what would be handed to the desktop's opener is recorded
-// instead of started.
-class ShellRecorder {
-public:
-    ShellRecorder();
-    ~ShellRecorder();
-
-    // Each start as the program's name followed by its arguments.
-    std::vector<std::vector<std::string>> starts;
 };
