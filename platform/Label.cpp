@@ -16,3 +16,10 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
     if (click)
         emit Click();
 }
+
+// Qt's own handling would take the double-click event for a second press, so
+// that its release clicked again.
+void TLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A label that reports a click: a left-button press and release on it.
+// A label that reports a click: a left-button press and release on it. A
+// double click reports its first click only.
 class TLabel : public QLabel {
     Q_OBJECT
 
@@ -15,6 +16,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool pressed_ = false;

@@ -102,4 +102,18 @@ TEST_F(DocumentLinks, PathInACurrentFolderNamedInGbkArrivesUnchanged)
     EXPECT_EQ(ClickEverything(), Expected());
 }
 
+// Only the click opens: the double click's second press opens nothing more.
+// The events come as the window system delivers a double click: a press and
+// a release, then the double-click event in place of the second press, and
+// its release.
+TEST_F(DocumentLinks, DoubleClickOpensOnce)
+{
+    form_.PageControl1->setCurrentWidget(form_.TabSheet3);
+    QTest::mousePress(form_.Label11, Qt::LeftButton);
+    QTest::mouseRelease(form_.Label11, Qt::LeftButton);
+    QTest::mouseDClick(form_.Label11, Qt::LeftButton);
+    QTest::mouseRelease(form_.Label11, Qt::LeftButton);
+    EXPECT_EQ(program_.opener.Arguments().size(), 1u);
+}
+
 } // namespace
