@@ -26,6 +26,8 @@ TAppSettings ReadAppSettings(const std::string& programFile)
     const TIniFile config(settings.AppPath + ConfigFileName);
     settings.MsdsURL = DefaultMsdsURL;
     settings.MsdsURL = config.ReadString("HTTP", "MsdsURL", settings.MsdsURL);
+    // The value ends at a zero byte, as a C string read from the profile does.
+    settings.MsdsURL = settings.MsdsURL.substr(0, settings.MsdsURL.find('\0'));
     return settings;
 }
 

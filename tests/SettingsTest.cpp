@@ -51,6 +51,14 @@ TEST(Settings, EmptyMsdsUrlStaysEmpty)
     EXPECT_EQ(ReadAppSettings(dir.File("qorvans")).MsdsURL, "");
 }
 
+// The value ends at a zero byte, as a C string read from the profile does.
+TEST(Settings, MsdsUrlEndsAtAZeroByte)
+{
+    TempDir dir;
+    WriteFile(dir.File("Config.Ini"), std::string("[HTTP]\nMsdsURL=http://pages/\0rest\n", 34));
+    EXPECT_EQ(ReadAppSettings(dir.File("qorvans")).MsdsURL, "http://pages/");
+}
+
 TEST(Settings, ConnectionTextWithDefaults)
 {
     TempDir dir;
