@@ -6,8 +6,6 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramFile.h"
 
-#include <cstdlib>
-
 TDataModule1* DataModule1 = nullptr;
 
 namespace {
@@ -17,7 +15,9 @@ const char* const ConnectionPath = "DataModule1.ADOConnection1";
 TConnectionSettings StoredConnectionSettings()
 {
     const TIniFile config(ProgramFolderOf(ProgramFileName()) + ConfigFileName);
-    return ReadConnectionSettings(config, std::getenv(PasswordVariable));
+    // Taken before the program can start any other program: none inherits it.
+    const std::optional<std::string> password = TakePasswordVariable();
+    return ReadConnectionSettings(config, password ? password->c_str() : nullptr);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/ConnectionString.h"
 #include "platform/IniFile.h"
 
+#include <cstdlib>
+
 const char* const ConfigFileName = "Config.Ini";
 // A web server on this machine by default: no outside site is assumed.
 const char* const DefaultMsdsURL = "http://localhost/msds/";
@@ -42,9 +44,19 @@ TConnectionSettings ReadConnectionSettings(const TIniFile& config, const char* p
     read("User ID", settings.UserID);
     read("Data Source", settings.DataSource);
     read("Initial Catalog", settings.InitialCatalog);
-    if (password)
+    if (password && *password)
         settings.Password = password;
     return settings;
+}
+
+std::optional<std::string> TakePasswordVariable()
+{
+    const char* value = std::getenv(PasswordVariable);
+    if (!value)
+        return std::nullopt;
+    std::string password = value;
+    unsetenv(PasswordVariable);
+    return password;
 }
 
 std::string ConnectionText(const TConnectionSettings& settings)

@@ -24,10 +24,16 @@ std::string ProgramFolderOf(const std::string& programFile);
 // AppPath and MsdsURL for the program file at programFile.
 TAppSettings ReadAppSettings(const std::string& programFile);
 
+// Returns the value of the environment variable PasswordVariable (null where
+// it is unset) and removes the variable from the process's environment, so
+// that no program started afterwards inherits the password.
+std::optional<std::string> TakePasswordVariable();
+
 // The six settings of the connection, in the order of the connection text.
 // The password never comes from Config.Ini: it is taken from the environment
 // variable PasswordVariable, or else left out, so that the ODBC data source's
-// own configuration supplies it.
+// own configuration supplies it. A variable set to an empty text counts as
+// unset, whatever the driver: some drivers read an empty password as none.
 struct TConnectionSettings {
     std::string Provider = "MSDASQL.1";
     std::optional<std::string> Password;

@@ -1,4 +1,5 @@
 #include "app/hazardChem.h"
+#include "data/DataModule.h"
 #include "platform/ExceptionGuard.h"
 #include "platform/Label.h"
 #include "support/ProgramWindows.h"
@@ -114,6 +115,21 @@ TEST_F(DocumentLinks, DoubleClickOpensOnce)
     QTest::mouseDClick(form_.Label11, Qt::LeftButton);
     QTest::mouseRelease(form_.Label11, Qt::LeftButton);
     EXPECT_EQ(program_.opener.Arguments().size(), 1u);
+}
+
+// The database password is taken out of the environment as the data module
+// is made: the connection has it, and no program the window starts inherits it.
+TEST(DatabasePassword, NeverReachesTheOpener)
+{
+    setenv("QORVAN_DB_PASSWORD", "pass word", 1);
+    ProgramWindows program(CatalogueSampleSql());
+    FormQorvan->N3->trigger();
+    const std::vector<FakeOpener::Start> starts = program.opener.Starts();
+    unsetenv("QORVAN_DB_PASSWORD");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_FALSE(starts[0].HasVariable("QORVAN_DB_PASSWORD"));
+    EXPECT_TRUE(starts[0].HasVariable("PATH"));
+    EXPECT_NE(DataModule1->ADOConnection1.ConnectionString.find(";Password=pass word;"), std::string::npos);
 }
 
 } // namespace

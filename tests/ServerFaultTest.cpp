@@ -69,11 +69,12 @@ protected:
 
 // The password comes from the data source's own entry or from the
 // environment variable, which wins where both are set; the program has no
-// other place for it. A refused login leaves everything closed and shows the
+// other place for it. A variable set but empty counts as unset with every
+// driver. A refused login leaves everything closed and shows the
 // driver's text, never the password.
 TEST_P(ServerFaults, PasswordComesFromTheDataSourceOrTheEnvironment)
 {
-    enum class Variable { Unset, Right, Wrong };
+    enum class Variable { Unset, Empty, Right, Wrong };
     struct Case {
         bool dataSourceHasPassword;
         Variable variable;
@@ -82,6 +83,7 @@ TEST_P(ServerFaults, PasswordComesFromTheDataSourceOrTheEnvironment)
     };
     const Case cases[] = {
         {true, Variable::Unset, nullptr, nullptr},
+        {true, Variable::Empty, nullptr, nullptr},
         {false, Variable::Right, nullptr, nullptr},
         {false, Variable::Unset, "Access denied for user 'qorvan'", "no password supplied"},
         {false, Variable::Wrong, "Access denied for user 'qorvan'", "password authentication failed for user \"qorvan\""},
@@ -101,7 +103,7 @@ TEST_P(ServerFaults, PasswordComesFromTheDataSourceOrTheEnvironment)
         if (c.variable == Variable::Unset)
             unsetenv(PasswordVariable);
         else
-            setenv(PasswordVariable, (c.variable == Variable::Right ? server_.password : wrongPassword).c_str(), 1);
+            setenv(PasswordVariable, c.variable == Variable::Empty ? "" : c.variable == Variable::Right ? server_.password.c_str() : wrongPassword.c_str(), 1);
         connection_.ConnectionString = ConnectionText(ReadConnectionSettings(TIniFile(config), std::getenv(PasswordVariable)));
         unsetenv(PasswordVariable);
 
