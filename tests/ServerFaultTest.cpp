@@ -96,7 +96,7 @@ TEST_P(ServerFaults, PasswordComesFromTheDataSourceOrTheEnvironment)
         SCOPED_TRACE("case " + std::to_string(i));
         // A data source of its own for each case: the driver manager
         // remembers what it read of a data source for a while.
-        const std::string dataSource = "qorvan" + std::to_string(i);
+        const std::string dataSource = server_.DataSourceName(std::to_string(i));
         odbc_.AddDsn(dataSource, server_.DsnSettings("qorvan", c.dataSourceHasPassword));
         const std::string config = programFolder.File(std::string(ConfigFileName));
         WriteFile(config, "[Connection]\nData Source=" + dataSource + "\nUser ID=qorvan\nInitial Catalog=qorvan\n");
@@ -129,8 +129,8 @@ TEST_P(ServerFaults, PasswordComesFromTheDataSourceOrTheEnvironment)
 // tests.
 TEST_P(ServerFaults, ProgramUserCannotWrite)
 {
-    odbc_.AddDsn("qorvan", server_.DsnSettings("qorvan", true));
-    connection_.ConnectionString = ConnectionTextFor("qorvan", "qorvan");
+    odbc_.AddDsn(server_.DataSourceName(), server_.DsnSettings("qorvan", true));
+    connection_.ConnectionString = ConnectionTextFor(server_.DataSourceName(), "qorvan");
     const char* writes[] = {
         "INSERT INTO hazardous_chemicals_msds (cas, html_file) SELECT cas, html_file FROM hazardous_chemicals_msds WHERE 1 = 0",
         "UPDATE hazardous_chemicals SET name1 = name1 WHERE id = -1",
@@ -187,9 +187,9 @@ TEST_P(InitialCatalog, SelectsTheCatalogueDatabaseOrSaysWhyNot)
         database = emptyCatalogue->Name();
     }
     OdbcSandbox odbc;
-    odbc.AddDsn("qorvan", server.DsnSettings(database, true));
+    odbc.AddDsn(server.DataSourceName(), server.DsnSettings(database, true));
     TADOConnection connection("ADOConnection1");
-    connection.ConnectionString = ConnectionTextFor("qorvan", c.initialCatalog);
+    connection.ConnectionString = ConnectionTextFor(server.DataSourceName(), c.initialCatalog);
     TADOQuery query("ADOQuery1");
     query.SetConnection(&connection);
     try {
@@ -227,8 +227,8 @@ TEST_P(ServerFaults, SessionEndedByTheServerIsOpenedAgainByTheNextSearch)
     const std::string shortIdleTimeout = GetParam() == Backend::MariaDB
                                              ? "INITSTMT=SET SESSION wait_timeout=1\n"
                                              : "ConnSettings=SET idle_session_timeout=1000\n";
-    odbc_.AddDsn("qorvan", server_.DsnSettings("qorvan", true, shortIdleTimeout));
-    connection_.ConnectionString = ConnectionTextFor("qorvan", "qorvan");
+    odbc_.AddDsn(server_.DataSourceName(), server_.DsnSettings("qorvan", true, shortIdleTimeout));
+    connection_.ConnectionString = ConnectionTextFor(server_.DataSourceName(), "qorvan");
     EXPECT_EQ(Search(), 69);
 
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
@@ -250,8 +250,8 @@ TEST_P(ServerFaults, ServerRestartBetweenSearches)
 {
     OwnTestServer own(GetParam(), std::string("restart-") + BackendName(GetParam()) + "-" + std::to_string(getpid()));
     server_ = own.Server();
-    odbc_.AddDsn("qorvan", server_.DsnSettings("qorvan", true));
-    connection_.ConnectionString = ConnectionTextFor("qorvan", "qorvan");
+    odbc_.AddDsn(server_.DataSourceName(), server_.DsnSettings("qorvan", true));
+    connection_.ConnectionString = ConnectionTextFor(server_.DataSourceName(), "qorvan");
     EXPECT_EQ(Search(), 69);
 
     own.Stop();

@@ -15,7 +15,7 @@ BackendCatalogue::BackendCatalogue(Backend backend, const std::optional<std::str
         database_ = ownDatabase_->Name();
     }
     serverOdbc_ = std::make_unique<OdbcSandbox>();
-    serverOdbc_->AddDsn("qorvan", server_->DsnSettings(database_, true));
+    serverOdbc_->AddDsn(server_->DataSourceName(), server_->DsnSettings(database_, true));
 }
 
 std::string BackendCatalogue::ConnectionText() const
@@ -23,7 +23,7 @@ std::string BackendCatalogue::ConnectionText() const
     if (sqlite_)
         return CatalogueDsn::DefaultConnectionText();
     return "Provider=MSDASQL.1;Persist Security Info=True;User ID=" + server_->user +
-           ";Data Source=qorvan;Initial Catalog=" + database_;
+           ";Data Source=" + server_->DataSourceName() + ";Initial Catalog=" + database_;
 }
 
 std::string BackendCatalogue::RowCount(const std::string& table) const

@@ -1,5 +1,7 @@
 #include "OdbcSandbox.h"
 
+#include <odbcinst.h>
+
 #include <cstdlib>
 
 namespace {
@@ -25,15 +27,25 @@ void Restore(const char* name, const std::string& saved, bool had)
         unsetenv(name);
 }
 
+// The driver manager reads ODBCSYSINI once per process: the drivers are
+// defined in one folder that stays for the whole run.
+const std::string& DriverFolder()
+{
+    static const TempDir folder;
+    static const bool written = (WriteFile(folder.File("odbcinst.ini"), DriverSection),
+                                 WriteFile(folder.File("odbc.ini"), ""), true);
+    (void)written;
+    return folder.Path();
+}
+
 } // namespace
 
 OdbcSandbox::OdbcSandbox()
 {
     Remember("ODBCSYSINI", savedSysIni_, hadSysIni_);
     Remember("ODBCINI", savedIni_, hadIni_);
-    WriteFile(dir_.File("odbcinst.ini"), DriverSection);
     WriteIni();
-    setenv("ODBCSYSINI", dir_.Path().c_str(), 1);
+    setenv("ODBCSYSINI", DriverFolder().c_str(), 1);
     setenv("ODBCINI", dir_.File("odbc.ini").c_str(), 1);
 }
 
@@ -54,7 +66,12 @@ void OdbcSandbox::AddDsn(const std::string& name, const std::string& settings)
     WriteIni();
 }
 
+// The drivers remember every value they looked up in the ini files, found or
+// not, for about 20 seconds within the process; a write through the installer
+// library makes them forget. A scratch file of the sandbox takes that write,
+// so that each data source is read as it is now.
 void OdbcSandbox::WriteIni() const
 {
     WriteFile(dir_.File("odbc.ini"), dataSources_);
+    SQLWritePrivateProfileString("Sandbox", "Written", "1", dir_.File("scratch.ini").c_str());
 }

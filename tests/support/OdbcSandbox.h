@@ -4,12 +4,13 @@
 
 #include <string>
 
-// Private ODBC configuration for a test: its own odbcinst.ini and odbc.ini in
-// a temporary folder, named by ODBCSYSINI and ODBCINI while the sandbox
-// lives, so that no test reads or touches the machine's or the user's data
-// sources. The driver manager remembers each value it looked up in them,
-// found or not, for about 20 seconds within one process: a test that changes
-// a data source it has already used must not count on the change.
+// Private ODBC configuration for a test: its own odbc.ini in a temporary
+// folder, named by ODBCINI while the sandbox lives (the drivers' odbcinst.ini
+// in one folder for the process, named by ODBCSYSINI), so that no test reads
+// or touches the machine's or the user's data sources. The drivers read each sandbox, and each data source added, afresh.
+// The driver manager itself remembers which driver a data source name named
+// for about 20 seconds within the process: a data source name serves one
+// driver in a test program.
 class OdbcSandbox {
 public:
     OdbcSandbox();

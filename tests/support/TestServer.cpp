@@ -76,3 +76,8 @@ std::string TestServer::AdminSql(const std::string& database, const std::string&
         result.output.pop_back();
     return result.output;
 }
+
+std::string TestServer::DataSourceName(const std::string& suffix) const
+{
+    return std::string("qorvan_") + BackendName(backend) + suffix;
+}

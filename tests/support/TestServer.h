@@ -19,6 +19,10 @@ struct TestServer {
     // the server tests never skip.
     static TestServer Shared(Backend backend);
 
+    // A data source name for this kind of server: the driver manager ties a
+    // name to one driver for a while, so each kind has names of its own.
+    std::string DataSourceName(const std::string& suffix = {}) const;
+
     // The lines of an odbc.ini section for this server: driver, address and
     // port, the database where one is named, the program user's password
     // where asked for, then the extra lines.
