@@ -2,6 +2,7 @@
 
 #include "ConnectionString.h"
 #include "OdbcLibrary.h"
+#include "OdbcStatement.h"
 
 #include <strings.h>
 
@@ -63,6 +64,7 @@ void TADOConnection::Open()
                                         reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
                       "The ODBC driver manager does not support ODBC 3.");
     OdbcHandle connection(SQL_HANDLE_DBC, environment.Get());
+    SetTimeouts(connection.Get());
     // SQLConnect takes the data source, user and password as arguments of
     // their own, so no value is ever read as a key (see OdbcLogin). It never
     // prompts, and it returns no connect-out string, in which server drivers
@@ -80,6 +82,7 @@ void TADOConnection::Open()
         // DATABASE= (for an SQLite data source that would replace its file).
         SelectCatalog(login.InitialCatalog);
         ReadDriverAbilities();
+        BoundSqliteLockWait();
     } catch (...) {
         Close();
         throw;
@@ -125,6 +128,30 @@ void TADOConnection::ReadDriverAbilities()
     if (Succeeded(Odbc().GetInfo(connection_.Get(), SQL_GETDATA_EXTENSIONS, &extensions, sizeof extensions,
                                  nullptr)))
         canGetBoundData_ = (extensions & SQL_GD_BOUND) && (extensions & SQL_GD_ANY_ORDER);
+}
+
+// Drivers that don't support an attribute refuse it; the wait is then theirs
+// (see the README). The connection timeout bounds a server's silence in
+// drivers that apply it beyond the login.
+void TADOConnection::SetTimeouts(SQLHDBC connection) const
+{
+    Odbc().SetConnectAttr(connection, SQL_ATTR_LOGIN_TIMEOUT,
+                          reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(ConnectionTimeout)), 0);
+    Odbc().SetConnectAttr(connection, SQL_ATTR_CONNECTION_TIMEOUT,
+                          reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(CommandTimeout)), 0);
+}
+
+// The SQLite driver ignores the query timeout and waits for a lock as long as
+// its data source says (100 s unless set): SQLite's own busy timeout, which
+// replaces the driver's wait, holds a command to the command timeout.
+void TADOConnection::BoundSqliteLockWait()
+{
+    char dbms[64] = {};
+    if (!Succeeded(Odbc().GetInfo(connection_.Get(), SQL_DBMS_NAME, dbms, sizeof dbms, nullptr)) ||
+        std::string(dbms) != "SQLite")
+        return;
+    ExecuteAndFetch(connection_.Get(), false, 0,
+                    "PRAGMA busy_timeout = " + std::to_string(static_cast<long long>(CommandTimeout) * 1000), {});
 }
 
 void TADOConnection::Close()

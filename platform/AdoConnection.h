@@ -21,6 +21,11 @@ public:
     std::string ConnectionString;
     std::string Provider = "MSDASQL.1";
     bool LoginPrompt = false; // kept for the record: no login dialog exists here
+    // Seconds that connecting, and each command, may wait for the data source
+    // before they fail; 0 waits for ever. The original platform's defaults.
+    // An SQLite file's lock wait takes the command timeout of the open.
+    int ConnectionTimeout = 15;
+    int CommandTimeout = 30;
 
     // Connects with the connection text, or throws EOdbcError with the
     // driver's text and stays closed. Opening an open connection does nothing.
@@ -36,6 +41,8 @@ private:
     void SelectCatalog(const std::string& catalog);
     std::string CurrentDatabase() const;
     void ReadDriverAbilities();
+    void SetTimeouts(SQLHDBC connection) const;
+    void BoundSqliteLockWait();
 
     std::string name_;
     OdbcHandle environment_;

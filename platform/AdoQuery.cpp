@@ -54,7 +54,8 @@ void TADOQuery::Open()
         throw EDatabaseError(name_ + ": Missing Connection or ConnectionString");
     connection_->Open();
     try {
-        rows_ = ExecuteAndFetch(connection_->Handle(), connection_->CanGetBoundData(), StatementText(), Parameters);
+        rows_ = ExecuteAndFetch(connection_->Handle(), connection_->CanGetBoundData(), connection_->CommandTimeout,
+                                StatementText(), Parameters);
     } catch (const EOdbcError& error) {
         if (error.ConnectionLost())
             connection_->Close();

@@ -145,11 +145,13 @@ void FetchUnbound(const OdbcHandle& statement, const std::vector<Column>& column
 
 } // namespace
 
-RowSet ExecuteAndFetch(SQLHDBC connection, bool canGetBoundData, const std::string& sql,
+RowSet ExecuteAndFetch(SQLHDBC connection, bool canGetBoundData, int queryTimeout, const std::string& sql,
                        const std::vector<TParameterValue>& parameters)
 {
     OdbcHandle statement(SQL_HANDLE_STMT, connection);
     Odbc().SetStmtAttr(statement.Get(), SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
+    Odbc().SetStmtAttr(statement.Get(), SQL_ATTR_QUERY_TIMEOUT,
+                       reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(queryTimeout)), 0);
     std::vector<BoundParameter> bound(parameters.size());
     for (std::size_t i = 0; i < parameters.size(); ++i)
         BindParameter(statement, SQLUSMALLINT(i + 1), parameters[i], bound[i]);

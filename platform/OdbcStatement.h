@@ -15,6 +15,7 @@ using TParameterValue = std::variant<std::string, std::int32_t>;
 // Runs one statement on an open ODBC connection and reads every row of its
 // result into memory. Columns are fetched as UTF-8 text; a value longer than
 // the column's buffer is read again whole. Throws EOdbcError with the driver's
-// text where the statement or the fetch fails.
-RowSet ExecuteAndFetch(SQLHDBC connection, bool canGetBoundData, const std::string& sql,
+// text where the statement or the fetch fails. The statement may run for
+// queryTimeout seconds (0: no limit) where the driver applies that.
+RowSet ExecuteAndFetch(SQLHDBC connection, bool canGetBoundData, int queryTimeout, const std::string& sql,
                        const std::vector<TParameterValue>& parameters);

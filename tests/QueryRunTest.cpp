@@ -4,6 +4,7 @@
 #include "platform/AdoQuery.h"
 #include "platform/ConnectionString.h"
 #include "platform/Exceptions.h"
+#include "support/Backstop.h"
 #include "support/BackendCatalogue.h"
 #include "support/SqliteCatalogue.h"
 #include "support/TempDir.h"
@@ -243,6 +244,31 @@ TEST_F(SqliteQueryRun, FailedConnectIsTriedAgainByTheNextSearch)
     EXPECT_FALSE(std::filesystem::exists(catalogue_.SqlitePath())) << "a failed connect must not create a file";
 
     std::filesystem::rename(moved, catalogue_.SqlitePath());
+    Search();
+    EXPECT_EQ(query_.RecordCount(), 69);
+}
+
+// A writer holds the catalogue file locked: the search gives up after the
+// command timeout with the driver's text, and works again once the lock is
+// gone.
+TEST_F(SqliteQueryRun, LockedCatalogueFailsAfterTheCommandTimeout)
+{
+    connection_.CommandTimeout = 1;
+    Search();
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(catalogue_.SqlitePath().c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        Backstop unlock(std::chrono::seconds(60), [writer] { sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr); });
+        try {
+            Search();
+            ADD_FAILURE() << "the search waited for the lock";
+        } catch (const EOdbcError& error) {
+            EXPECT_NE(std::string(error.what()).find("database is locked"), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(query_.Active());
+    }
+    sqlite3_close(writer);
     Search();
     EXPECT_EQ(query_.RecordCount(), 69);
 }

@@ -8,6 +8,7 @@
 #include "platform/AdoQuery.h"
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
+#include "support/Backstop.h"
 #include "support/OdbcSandbox.h"
 #include "support/OwnTestServer.h"
 #include "support/ServerDatabase.h"
@@ -233,7 +234,9 @@ TEST_P(ServerFaults, SessionEndedByTheServerIsOpenedAgainByTheNextSearch)
 
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     const EOdbcError error = FailedSearch();
-    const char* expected = GetParam() == Backend::MariaDB ? "Connection reset by peer" : "idle-session timeout";
+    // PostgreSQL's driver sets the command timeout on the session before the
+    // statement, so that its text is the one of that first refused step.
+    const char* expected = GetParam() == Backend::MariaDB ? "Connection reset by peer" : "The connection is down";
     EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
     EXPECT_FALSE(connection_.Connected()) << error.SqlState() << " " << error.NativeError() << " " << error.what();
 
@@ -256,8 +259,8 @@ TEST_P(ServerFaults, ServerRestartBetweenSearches)
 
     own.Stop();
     const EOdbcError lost = FailedSearch();
-    const char* expectedLost = GetParam() == Backend::MariaDB ? "Lost connection to server during query"
-                                                              : "terminating connection due to administrator command";
+    const char* expectedLost =
+        GetParam() == Backend::MariaDB ? "Lost connection to server during query" : "The connection is down";
     EXPECT_NE(std::string(lost.what()).find(expectedLost), std::string::npos) << lost.what();
     EXPECT_FALSE(connection_.Connected()) << lost.SqlState() << " " << lost.NativeError() << " " << lost.what();
 
@@ -271,6 +274,69 @@ TEST_P(ServerFaults, ServerRestartBetweenSearches)
     EXPECT_EQ(Search(), 69);
 }
 
+// MariaDB's driver ignores the ODBC timeouts while it waits for the server:
+// its data source names its own, as the README says (here shortened).
+const char* const MariaDbTimeouts = "CONN_TIMEOUT=2\nREAD_TIMEOUT=2\nWRITE_TIMEOUT=2\n";
+
+// A server that stops answering (a hung server, a link gone dead without a
+// word): the first search's connect gives up after the connection timeout
+// with the driver's text and leaves everything closed, and once the server
+// answers again the next search works.
+TEST_P(ServerFaults, HungServerFailsTheConnectAfterTheConnectionTimeout)
+{
+    OwnTestServer own(GetParam(), std::string("hung-") + BackendName(GetParam()) + "-" + std::to_string(getpid()));
+    server_ = own.Server();
+    odbc_.AddDsn(server_.DataSourceName(), server_.DsnSettings("qorvan", true, GetParam() == Backend::MariaDB ? MariaDbTimeouts : ""));
+    connection_.ConnectionString = ConnectionTextFor(server_.DataSourceName(), "qorvan");
+    connection_.ConnectionTimeout = 2;
+    connection_.CommandTimeout = 2;
+
+    own.Freeze();
+    {
+        Backstop thaw(std::chrono::seconds(60), [&] { own.Thaw(); });
+        const EOdbcError error = FailedSearch();
+        const char* expected = GetParam() == Backend::MariaDB ? "reading initial communication packet" : "timeout expired";
+        EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+        EXPECT_FALSE(connection_.Connected());
+    }
+    EXPECT_EQ(Search(), 69);
+}
+
 INSTANTIATE_TEST_SUITE_P(On, ServerFaults, BothServers, ServerName);
+
+// A server that stops answering while the connection is open: the search
+// gives up with the driver's text, the connection is closed as for a lost
+// link, and the next search after the server is back connects anew. Only
+// MariaDB: PostgreSQL's driver has no timeout for a read that the server
+// never answers (see the README).
+TEST(MariaDbHung, SearchOnAnOpenConnectionGivesUpAndTheNextConnectsAnew)
+{
+    OwnTestServer own(Backend::MariaDB, "hung-open-" + std::to_string(getpid()));
+    OdbcSandbox odbc;
+    odbc.AddDsn(own.Server().DataSourceName(), own.Server().DsnSettings("qorvan", true, MariaDbTimeouts));
+    TADOConnection connection("ADOConnection1");
+    connection.ConnectionString = ConnectionTextFor(own.Server().DataSourceName(), "qorvan");
+    connection.CommandTimeout = 2;
+    TADOQuery query("ADOQuery1");
+    query.SetConnection(&connection);
+    RunQuery(query, BuildQuery(TSearchCriteria{}));
+    ASSERT_TRUE(connection.Connected());
+
+    own.Freeze();
+    {
+        Backstop thaw(std::chrono::seconds(60), [&] { own.Thaw(); });
+        try {
+            RunQuery(query, BuildQuery(TSearchCriteria{}));
+            ADD_FAILURE() << "the search waited for the server";
+        } catch (const EOdbcError& error) {
+            EXPECT_NE(std::string(error.what()).find("Lost connection to server during query"), std::string::npos)
+                << error.what();
+        }
+        EXPECT_FALSE(connection.Connected());
+        EXPECT_FALSE(query.Active());
+    }
+    RunQuery(query, BuildQuery(TSearchCriteria{}));
+    EXPECT_EQ(query.RecordCount(), 69);
+}
 
 } // namespace

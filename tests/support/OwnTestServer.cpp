@@ -1,10 +1,15 @@
 #include "OwnTestServer.h"
 
 #include "ChildProcess.h"
+#include "TempDir.h"
+
+#include <signal.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -27,6 +32,29 @@ std::string LastLine(std::string text)
     return text.substr(text.rfind('\n') + 1);
 }
 
+// The process and its children (a PostgreSQL server's sessions).
+std::vector<pid_t> ProcessAndChildren(pid_t parent)
+{
+    std::vector<pid_t> processes{parent};
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const auto end = line.rfind(')');
+        if (end == std::string::npos)
+            continue;
+        std::istringstream fields(line.substr(end + 2));
+        std::string state;
+        pid_t ppid = 0;
+        if (fields >> state >> ppid && ppid == parent)
+            processes.push_back(std::stoi(name));
+    }
+    return processes;
+}
+
 } // namespace
 
 OwnTestServer::OwnTestServer(Backend backend, std::string name)
@@ -42,6 +70,7 @@ OwnTestServer::OwnTestServer(Backend backend, std::string name)
 OwnTestServer::~OwnTestServer()
 {
     try {
+        Thaw();
         Stop();
         std::filesystem::remove_all(folder_);
     } catch (const std::exception& error) {
@@ -58,4 +87,22 @@ void OwnTestServer::Start()
 void OwnTestServer::Stop()
 {
     Run({Script, "stop", name_});
+}
+
+void OwnTestServer::Freeze()
+{
+    const pid_t server = std::stoi(ReadFile(folder_ + "/pid"));
+    for (pid_t process : ProcessAndChildren(server))
+        kill(process, SIGSTOP);
+    frozen_ = true;
+}
+
+void OwnTestServer::Thaw()
+{
+    if (!frozen_)
+        return;
+    const pid_t server = std::stoi(ReadFile(folder_ + "/pid"));
+    for (pid_t process : ProcessAndChildren(server))
+        kill(process, SIGCONT);
+    frozen_ = false;
 }

@@ -21,9 +21,15 @@ public:
     // Stops the server by its pid and waits until it is gone.
     void Stop();
     void Start();
+    // Stops every process of the running server with SIGSTOP, as a server
+    // that hangs or a link gone dead: connections stay open and nothing
+    // answers. Thaw lets them go on.
+    void Freeze();
+    void Thaw();
 
 private:
     std::string name_;
     std::string folder_;
+    bool frozen_ = false;
     TestServer server_;
 };
