@@ -106,10 +106,14 @@ TEST(BuildQuery, WithoutLimitEndsWithTheOrdering)
 
 TEST(BuildQuery, BaseTextIsExact)
 {
-    EXPECT_EQ(std::string(CatalogueBaseSQL).size(), 228u);
+    const std::string base =
+        " SELECT A.id,index_id, name1,name2, name_eng, A.cas as CAS, dangtypes,  Iadmin_no, specialadmin, remarks, "
+        "A.drugchem, A.exploidchem, B.html_file  FROM hazardous_chemicals A Left JOIN  hazardous_chemicals_msds B  "
+        "ON A.cas = B.cas";
+    ASSERT_EQ(base.size(), 228u);
     TSearchCriteria criteria;
     criteria.PiciIndex = 2;
-    EXPECT_EQ(BuildQuery(criteria).SQL, std::string(CatalogueBaseSQL) + " where Iadmin_no = 1  order by Id  LIMIT 200 ");
+    EXPECT_EQ(BuildQuery(criteria).SQL, base + " where Iadmin_no = 1  order by Id  LIMIT 200 ");
 }
 
 // Typed texts never reach the statement text, whatever they hold.
