@@ -281,12 +281,16 @@ const char* const MariaDbTimeouts = "CONN_TIMEOUT=2\nREAD_TIMEOUT=2\nWRITE_TIMEO
 // A server that stops answering (a hung server, a link gone dead without a
 // word): the first search's connect gives up after the connection timeout
 // with the driver's text and leaves everything closed, and once the server
-// answers again the next search works.
-TEST_P(ServerFaults, HungServerFailsTheConnectAfterTheConnectionTimeout)
+// answers again the next search works. With MariaDB also a search on an open
+// connection gives up, after the command timeout, and closes the connection
+// as for a lost link; PostgreSQL's driver has no timeout for a read that the
+// server never answers (see the README).
+TEST_P(ServerFaults, HungServerFailsTheSearchAfterTheTimeouts)
 {
     OwnTestServer own(GetParam(), std::string("hung-") + BackendName(GetParam()) + "-" + std::to_string(getpid()));
     server_ = own.Server();
-    odbc_.AddDsn(server_.DataSourceName(), server_.DsnSettings("qorvan", true, GetParam() == Backend::MariaDB ? MariaDbTimeouts : ""));
+    odbc_.AddDsn(server_.DataSourceName(),
+                 server_.DsnSettings("qorvan", true, GetParam() == Backend::MariaDB ? MariaDbTimeouts : ""));
     connection_.ConnectionString = ConnectionTextFor(server_.DataSourceName(), "qorvan");
     connection_.ConnectionTimeout = 2;
     connection_.CommandTimeout = 2;
@@ -300,43 +304,20 @@ TEST_P(ServerFaults, HungServerFailsTheConnectAfterTheConnectionTimeout)
         EXPECT_FALSE(connection_.Connected());
     }
     EXPECT_EQ(Search(), 69);
-}
-
-INSTANTIATE_TEST_SUITE_P(On, ServerFaults, BothServers, ServerName);
-
-// A server that stops answering while the connection is open: the search
-// gives up with the driver's text, the connection is closed as for a lost
-// link, and the next search after the server is back connects anew. Only
-// MariaDB: PostgreSQL's driver has no timeout for a read that the server
-// never answers (see the README).
-TEST(MariaDbHung, SearchOnAnOpenConnectionGivesUpAndTheNextConnectsAnew)
-{
-    OwnTestServer own(Backend::MariaDB, "hung-open-" + std::to_string(getpid()));
-    OdbcSandbox odbc;
-    odbc.AddDsn(own.Server().DataSourceName(), own.Server().DsnSettings("qorvan", true, MariaDbTimeouts));
-    TADOConnection connection("ADOConnection1");
-    connection.ConnectionString = ConnectionTextFor(own.Server().DataSourceName(), "qorvan");
-    connection.CommandTimeout = 2;
-    TADOQuery query("ADOQuery1");
-    query.SetConnection(&connection);
-    RunQuery(query, BuildQuery(TSearchCriteria{}));
-    ASSERT_TRUE(connection.Connected());
+    if (GetParam() != Backend::MariaDB)
+        return;
 
     own.Freeze();
     {
         Backstop thaw(std::chrono::seconds(60), [&] { own.Thaw(); });
-        try {
-            RunQuery(query, BuildQuery(TSearchCriteria{}));
-            ADD_FAILURE() << "the search waited for the server";
-        } catch (const EOdbcError& error) {
-            EXPECT_NE(std::string(error.what()).find("Lost connection to server during query"), std::string::npos)
-                << error.what();
-        }
-        EXPECT_FALSE(connection.Connected());
-        EXPECT_FALSE(query.Active());
+        const EOdbcError error = FailedSearch();
+        EXPECT_NE(std::string(error.what()).find("Lost connection to server during query"), std::string::npos)
+            << error.what();
+        EXPECT_FALSE(connection_.Connected());
     }
-    RunQuery(query, BuildQuery(TSearchCriteria{}));
-    EXPECT_EQ(query.RecordCount(), 69);
+    EXPECT_EQ(Search(), 69);
 }
+
+INSTANTIATE_TEST_SUITE_P(On, ServerFaults, BothServers, ServerName);
 
 } // namespace
