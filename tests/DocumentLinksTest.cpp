@@ -15,6 +15,11 @@
 
 #include <filesystem>
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+
 namespace {
 
 class DocumentLinks : public testing::Test {
@@ -115,6 +120,20 @@ TEST_F(DocumentLinks, DoubleClickOpensOnce)
     QTest::mouseDClick(form_.Label11, Qt::LeftButton);
     QTest::mouseRelease(form_.Label11, Qt::LeftButton);
     EXPECT_EQ(program_.opener.Arguments().size(), 1u);
+}
+
+// The opener runs on its own: once the click is handled, no child of the
+// program's is left to wait for, not even a zombie. (The fake opener's
+// adoption of orphans is switched off for this.)
+TEST_F(DocumentLinks, OpenerLeavesNoChildBehind)
+{
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+    form_.N3->trigger();
+    const pid_t child = waitpid(-1, nullptr, WNOHANG);
+    const int error = errno;
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    EXPECT_EQ(child, -1);
+    EXPECT_EQ(error, ECHILD);
 }
 
 // The database password is taken out of the environment as the data module
