@@ -183,10 +183,10 @@ int main(int argc, char** argv)
     std::printf("  resident, grid shown, query closed          %8.1f MiB\n", Mib(closedBytes));
     std::printf("  resident, rows loaded and painted           %8.1f MiB\n", Mib(loadedBytes));
     std::printf("  growth / text                               %8.2f\n", (loadedBytes - closedBytes) / textBytes);
-    const double cellViews = double(rows.RowCount()) * rows.ColumnCount() * sizeof(std::string_view);
-    std::printf("  of the growth: the cells' views (RowSet)    %8.1f MiB\n", Mib(cellViews));
+    const double cells = static_cast<double>(rows.CellBytes());
+    std::printf("  of the growth: the cells (RowSet)           %8.1f MiB\n", Mib(cells));
     std::printf("  of the growth: the rest (grid, heap slack)  %8.1f MiB\n",
-                Mib(loadedBytes - closedBytes - textBytes - cellViews));
+                Mib(loadedBytes - closedBytes - textBytes - cells));
     bare.Close();
     delete DataModule1;
     delete FormQorvan;

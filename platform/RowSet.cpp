@@ -1,5 +1,7 @@
 #include "RowSet.h"
 
+#include "Exceptions.h"
+
 #include <algorithm>
 #include <cstring>
 #include <strings.h>
@@ -10,8 +12,10 @@ namespace {
 // Each holds a few hundred rows; beyond that the sizes hardly matter.
 constexpr std::size_t BlockSize = 64 * 1024;
 constexpr std::size_t CellsPerChunk = 4096;
+// Offsets are 32 bits wide.
+constexpr std::uint64_t OffsetLimit = std::uint64_t(1) << 32;
 
-// Where every empty text points: not null, so that it stays apart from NULL.
+// What an empty text reads as: not null, as a text read from a database is.
 const char EmptyText[] = "";
 
 } // namespace
@@ -28,7 +32,7 @@ RowSet& RowSet::operator=(RowSet&& other)
 {
     columnNames_ = std::exchange(other.columnNames_, {});
     blocks_ = std::exchange(other.blocks_, {});
-    next_ = std::exchange(other.next_, nullptr);
+    nextOffset_ = std::exchange(other.nextOffset_, 0);
     blockFree_ = std::exchange(other.blockFree_, 0);
     textBytes_ = std::exchange(other.textBytes_, 0);
     cellChunks_ = std::exchange(other.cellChunks_, {});
@@ -54,41 +58,57 @@ int RowSet::ColumnIndex(std::string_view name) const
 
 bool RowSet::IsNull(int row, int column) const
 {
-    return CellAt(Cell(row, column)).data() == nullptr;
+    return CellAt(Cell(row, column)).length & NullFlag;
 }
 
 std::string_view RowSet::Value(int row, int column) const
 {
-    return CellAt(Cell(row, column));
+    const CellRef cell = CellAt(Cell(row, column));
+    if (cell.length & NullFlag)
+        return std::string_view();
+    if (cell.length == 0)
+        return std::string_view(EmptyText, 0);
+    return std::string_view(blocks_[cell.offset / BlockSize].get() + cell.offset % BlockSize, cell.length);
 }
 
-std::string_view RowSet::Store(std::string_view text)
+RowSet::CellRef RowSet::Store(std::string_view text)
 {
     if (text.empty())
-        return std::string_view(EmptyText, 0);
-    if (text.size() > blockFree_) {
-        const std::size_t size = std::max(BlockSize, text.size());
-        blocks_.emplace_back(new char[size]); // not zeroed: every byte used is written first
-        next_ = blocks_.back().get();
-        blockFree_ = size;
-    }
-    std::memcpy(next_, text.data(), text.size());
-    const std::string_view stored(next_, text.size());
-    next_ += text.size();
+        return CellRef{0, 0};
+    if (text.size() >= NullFlag)
+        throw Exception("A value of the result is too long to be held.");
+    if (text.size() > blockFree_)
+        StartBlock(std::max(BlockSize, text.size()));
+    std::memcpy(blocks_[nextOffset_ / BlockSize].get() + nextOffset_ % BlockSize, text.data(), text.size());
+    const CellRef stored{static_cast<std::uint32_t>(nextOffset_), static_cast<std::uint32_t>(text.size())};
+    nextOffset_ += text.size();
     blockFree_ -= text.size();
     textBytes_ += text.size();
     return stored;
 }
 
-void RowSet::PushCell(std::string_view cell)
+// The new block begins at the next free slot; the rest of the last block
+// stays unused.
+void RowSet::StartBlock(std::size_t size)
+{
+    const std::size_t slots = (size + BlockSize - 1) / BlockSize;
+    if ((blocks_.size() + slots) * BlockSize > OffsetLimit)
+        throw Exception("The result is too large to be held in memory.");
+    nextOffset_ = blocks_.size() * BlockSize;
+    blocks_.emplace_back(new char[size]); // not zeroed: every byte used is written first
+    blocks_.resize(blocks_.size() + slots - 1);
+    blockFree_ = size;
+}
+
+void RowSet::PushCell(CellRef cell)
 {
     if (cellCount_ % CellsPerChunk == 0)
-        cellChunks_.emplace_back(new std::string_view[CellsPerChunk]);
+        cellChunks_.emplace_back(new CellRef[CellsPerChunk]);
     cellChunks_.back()[cellCount_ % CellsPerChunk] = cell;
     ++cellCount_;
 }
 
-std::string_view RowSet::CellAt(std::size_t cell) const
+RowSet::CellRef RowSet::CellAt(std::size_t cell) const
 {
     return cellChunks_[cell / CellsPerChunk][cell % CellsPerChunk];
 }
@@ -106,5 +126,5 @@ void RowSet::EndValue()
 
 void RowSet::AppendNull()
 {
-    PushCell(std::string_view());
+    PushCell(CellRef{0, NullFlag});
 }
