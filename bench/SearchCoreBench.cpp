@@ -1,7 +1,9 @@
 // Measures the search core on SQLite catalogues made for the run, each behind
 // a private ODBC data source (driver SQLite3, StepAPI=1), never the user's:
 // the embedded sample, a generated catalogue of 100,000 chemicals and, where
-// the real catalogue's CSV is on the machine, that one.
+// the real catalogue's CSV is on the machine, that one: the file named by
+// --real-csv=PATH, else by QORVAN_REAL_CATALOGUE_CSV, else
+// ../shared/data/real-catalogue/catalogue.csv beside the source tree.
 //
 // For each catalogue and statement two figures are taken in the same run:
 //   odbc/...     BuildQuery + RunQuery on a TADOQuery over an open
@@ -42,6 +44,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <filesystem>
 #include <map>
@@ -53,7 +56,9 @@ namespace {
 constexpr int GeneratedChemicals = 100000;
 constexpr int Repetitions = 10;
 constexpr double TargetRatio = 1.5;
-const char* const RealCatalogueCsv = "/work/shared/data/real-catalogue/catalogue.csv";
+const char* const RealCsvOption = "--real-csv=";
+const char* const RealCsvVariable = "QORVAN_REAL_CATALOGUE_CSV";
+const char* const DefaultRealCsv = QORVAN_SOURCE_DIR "/../shared/data/real-catalogue/catalogue.csv";
 
 struct Catalogue {
     std::string name; // also its data source's name
@@ -78,12 +83,12 @@ std::vector<Search> Searches()
 // The catalogue files and the data sources naming them, for the whole run.
 class Catalogues {
 public:
-    Catalogues()
+    explicit Catalogues(const std::string& realCsv)
     {
         Add("sample", false, [](const std::string& path) { MakeSqliteCatalogue(path, CatalogueSampleSql()); });
         Add("generated_100k", true, [](const std::string& path) { MakeGeneratedCatalogue(path, GeneratedChemicals); });
-        if (std::filesystem::exists(RealCatalogueCsv))
-            Add("real_csv", false, [](const std::string& path) { MakeCatalogueFromCsv(path, RealCatalogueCsv); });
+        if (std::filesystem::exists(realCsv))
+            Add("real_csv", false, [&realCsv](const std::string& path) { MakeCatalogueFromCsv(path, realCsv); });
     }
     const std::vector<Catalogue>& All() const { return all_; }
 
@@ -337,6 +342,22 @@ void RegisterAll(const std::vector<Catalogue>& catalogues, const std::vector<Sea
     }
 }
 
+// The real catalogue's CSV, and the arguments without the option naming it.
+std::string TakeRealCsv(std::vector<char*>& args)
+{
+    std::string csv = std::getenv(RealCsvVariable) ? std::getenv(RealCsvVariable) : DefaultRealCsv;
+    const std::size_t optionLength = std::strlen(RealCsvOption);
+    for (auto arg = args.begin(); arg != args.end();) {
+        if (std::strncmp(*arg, RealCsvOption, optionLength) == 0) {
+            csv = *arg + optionLength;
+            arg = args.erase(arg);
+        } else {
+            ++arg;
+        }
+    }
+    return csv;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -345,6 +366,7 @@ int main(int argc, char** argv)
     // machine weighs on both sides of a comparison alike. A flag given on the
     // command line comes later and decides.
     std::vector<char*> args(argv, argv + argc);
+    const std::string realCsv = TakeRealCsv(args);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave);
     int count = static_cast<int>(args.size());
@@ -353,7 +375,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
     try {
-        Catalogues catalogues;
+        Catalogues catalogues(realCsv);
         catalogues.AddMariaDb();
         const std::vector<Search> searches = Searches();
         RegisterAll(catalogues.All(), searches);
