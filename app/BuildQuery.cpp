@@ -12,7 +12,7 @@ namespace {
 
 struct Condition {
     std::string text;
-    std::vector<TQueryParam> params;
+    std::vector<TParameterValue> params;
 };
 
 std::string Containing(const std::string& text)

@@ -59,17 +59,16 @@ TFormQorvan::TFormQorvan(QWidget* parent) : TForm(parent), ui(std::make_unique<U
 TFormQorvan::~TFormQorvan()
 {
     DataSource1->SetDataSet(nullptr);
-    delete ADOQuery1;
 }
 
 void TFormQorvan::TakeComponents()
 {
     DataSource1 = new TDataSource(this);
-    ADOQuery1 = new TADOQuery("ADOQuery1");
+    ADOQuery1 = std::make_unique<TADOQuery>("ADOQuery1");
     // Resolved once the data module exists: until then the query has no
     // connection.
-    ADOQuery1->SetConnectionName("DataModule1.ADOConnection1");
-    DataSource1->SetDataSet(ADOQuery1);
+    ADOQuery1->SetConnectionName(DataModule1ConnectionName);
+    DataSource1->SetDataSet(ADOQuery1.get());
     PageControl1 = ui->PageControl1;
     TabSheet1 = ui->TabSheet1;
     DBGridEh1 = ui->DBGridEh1;

@@ -39,7 +39,7 @@ public:
 
     // Components, in declaration order.
     TDataSource* DataSource1;
-    TADOQuery* ADOQuery1;
+    std::unique_ptr<TADOQuery> ADOQuery1;
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
     TDBGridEh* DBGridEh1;

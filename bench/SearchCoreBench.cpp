@@ -178,7 +178,7 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-void BindSqlite(sqlite3_stmt* statement, const std::vector<TQueryParam>& params)
+void BindSqlite(sqlite3_stmt* statement, const std::vector<TParameterValue>& params)
 {
     for (std::size_t i = 0; i < params.size(); ++i) {
         const int index = static_cast<int>(i) + 1;

@@ -7,10 +7,9 @@
 #include "platform/ProgramFile.h"
 
 TDataModule1* DataModule1 = nullptr;
+const char* const DataModule1ConnectionName = "DataModule1.ADOConnection1";
 
 namespace {
-
-const char* const ConnectionPath = "DataModule1.ADOConnection1";
 
 TConnectionSettings StoredConnectionSettings()
 {
@@ -31,7 +30,7 @@ TDataModule1::TDataModule1() : ADOConnection1("ADOConnection1")
     ADOConnection1.Provider = settings.Provider;
     ADOConnection1.LoginPrompt = false;
     // From here on, whatever names the connection uses it.
-    TComponentRegistry::Instance().Publish(ConnectionPath, &ADOConnection1);
+    TComponentRegistry::Instance().Publish(DataModule1ConnectionName, &ADOConnection1);
     // A failure of the create handler is reported, and the data module stays.
     Guard([this] { DataModuleCreate(); });
 }
@@ -39,7 +38,7 @@ TDataModule1::TDataModule1() : ADOConnection1("ADOConnection1")
 TDataModule1::~TDataModule1()
 {
     // Queries that named the connection are detached before it goes.
-    TComponentRegistry::Instance().Withdraw(ConnectionPath);
+    TComponentRegistry::Instance().Withdraw(DataModule1ConnectionName);
 }
 
 void TDataModule1::DataModuleCreate()

@@ -22,3 +22,7 @@ public:
 };
 
 extern TDataModule1* DataModule1;
+
+// The name under which the data module publishes ADOConnection1: a query that
+// names it uses the connection from the data module's creation on.
+extern const char* const DataModule1ConnectionName;

@@ -40,7 +40,7 @@ private:
 
 TADOConnection::TADOConnection(std::string name) : name_(std::move(name))
 {
-    Odbc(); // the data-access components must be there when the object is made
+    LoadDriverManager();
 }
 
 TADOConnection::~TADOConnection()

@@ -21,7 +21,7 @@ std::string TField::AsString() const
 
 TADOQuery::TADOQuery(std::string name) : name_(std::move(name))
 {
-    Odbc(); // the data-access components must be there when the object is made
+    LoadDriverManager();
 }
 
 TADOQuery::~TADOQuery()

@@ -76,3 +76,8 @@ const OdbcApi& Odbc()
     static const OdbcApi api = Load();
     return api;
 }
+
+void LoadDriverManager()
+{
+    Odbc();
+}

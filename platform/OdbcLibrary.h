@@ -32,3 +32,7 @@ extern const char* const OdbcLibraryName;
 // Loads the driver manager on first use; throws Exception naming the library
 // and the package that provides it where it can't be loaded.
 const OdbcApi& Odbc();
+
+// Loads the driver manager now, where it isn't yet: data-access objects call
+// it as they are made, so that a machine without it fails at start-up.
+void LoadDriverManager();

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "ParameterValue.h"
 #include "RowSet.h"
 
 #include <sql.h>
 
-#include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
-
-// A value bound to a parameter marker of a statement.
-using TParameterValue = std::variant<std::string, std::int32_t>;
 
 // Runs one statement on an open ODBC connection and reads every row of its
 // result into memory. Columns are fetched as UTF-8 text; a value longer than

@@ -83,7 +83,7 @@ TEST_F(ApplicationObject, QueryFindsItsConnectionWhenTheDataModuleComesAndLosesI
     QTest::mouseClick(FormQorvan->ButtonSearch, Qt::LeftButton);
     EXPECT_EQ(FormQorvan->ADOQuery1->RecordCount(), 69);
 
-    TADOQuery* query = FormQorvan->ADOQuery1;
+    TADOQuery* query = FormQorvan->ADOQuery1.get();
     delete DataModule1;
     DataModule1 = nullptr;
     EXPECT_EQ(query->Connection(), nullptr) << "detached before the connection goes";

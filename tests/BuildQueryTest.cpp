@@ -22,7 +22,7 @@ struct Case {
     const char* what;
     std::function<void(TSearchCriteria&)> set;
     std::string condition;                  // "" for none
-    std::optional<TQueryParam> param;       // the one bound value, if any
+    std::optional<TParameterValue> param;       // the one bound value, if any
     bool rejected = false;
 };
 
@@ -82,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"separator row 1", [](auto& c) { c.Name1 = Name; c.QtIndex = 1; }, "name1 like ? ", S("%苯%")},
         Case{"separator row 6", [](auto& c) { c.QtIndex = 6; }, "", {}},
         Case{"empty last item", [](auto& c) { c.QtIndex = 8; }, "", {}},
-        Case{"serial number over everything", [](auto& c) { c.Name1 = "x"; c.Name2 = "y"; c.CasNo = "z"; c.PiciIndex = 1; c.EngName = "e"; c.DangTypesIndex = 1; c.QtIndex = 7; c.IndexNo = "46"; }, "index_id = ? ", TQueryParam(46)},
-        Case{"two zeros are the number 0", [](auto& c) { c.IndexNo = "00"; }, "index_id = ? ", TQueryParam(0)},
-        Case{"largest serial number", [](auto& c) { c.IndexNo = "2147483647"; }, "index_id = ? ", TQueryParam(2147483647)},
+        Case{"serial number over everything", [](auto& c) { c.Name1 = "x"; c.Name2 = "y"; c.CasNo = "z"; c.PiciIndex = 1; c.EngName = "e"; c.DangTypesIndex = 1; c.QtIndex = 7; c.IndexNo = "46"; }, "index_id = ? ", TParameterValue(46)},
+        Case{"two zeros are the number 0", [](auto& c) { c.IndexNo = "00"; }, "index_id = ? ", TParameterValue(0)},
+        Case{"largest serial number", [](auto& c) { c.IndexNo = "2147483647"; }, "index_id = ? ", TParameterValue(2147483647)},
         Case{"empty serial number rejected", [](auto& c) { c.IndexNo = ""; }, "", {}, true},
         Case{"letters rejected, earlier condition kept", [](auto& c) { c.Name1 = Name; c.IndexNo = "abc"; }, "name1 like ? ", S("%苯%"), true},
         Case{"rejected with explosive list", [](auto& c) { c.QtIndex = 7; c.IndexNo = "x"; }, " exploidchem > 0 ", {}, true},

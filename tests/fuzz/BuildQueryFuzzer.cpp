@@ -29,7 +29,7 @@ namespace {
 
 struct Expected {
     std::string condition; // "" for none
-    std::vector<TQueryParam> params;
+    std::vector<TParameterValue> params;
 };
 
 TSearchCriteria CriteriaFrom(FuzzedDataProvider& input)
