@@ -73,8 +73,8 @@ start_and_search "a normal run" "$program"
 import -window "$window" "$work/plain.png"
 # The desktop entry names the program by its own texts only, and ties the
 # running window to itself by the window's class.
-XDG_DATA_HOME=$work/data QORVAN_BUILD_DIR=$(dirname "$(dirname "$program")") "$source/scripts/install-desktop-entry" >/dev/null
-entry=$work/data/applications/qorvan.desktop
+cmake --install "$(dirname "$(dirname "$program")")" --prefix "$work/prefix" >/dev/null
+entry=$work/prefix/share/applications/qorvan.desktop
 texts=$(grep -E '^(Name|GenericName|Comment|Keywords)(\[|=)' "$entry")
 [ "$texts" = "Name=Velmoran" ] || fail "the desktop entry's texts are not the program's own: ${texts//$'\n'/ | }"
 window_class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
