@@ -27,8 +27,15 @@ protected:
     explicit QueryRunFixture(Backend backend, const std::optional<std::string>& rows = std::nullopt)
         : catalogue_(backend, rows)
     {
-        connection_.ConnectionString = catalogue_.ConnectionText();
+        if (catalogue_.Available())
+            connection_.ConnectionString = catalogue_.ConnectionText();
         query_.SetConnection(&connection_);
+    }
+
+    void SetUp() override
+    {
+        if (!catalogue_.Available())
+            SKIP_WITHOUT_TEST_SERVERS();
     }
 
     void Search(const std::function<void(TSearchCriteria&)>& set = [](auto&) {})

@@ -38,6 +38,12 @@ class ServerFaults : public testing::TestWithParam<Backend> {
 protected:
     ServerFaults() { query_.SetConnection(&connection_); }
 
+    void SetUp() override
+    {
+        SKIP_WITHOUT_TEST_SERVERS();
+        server_ = TestServer::Shared(GetParam());
+    }
+
     // The default search; returns the number of rows.
     int Search()
     {
@@ -62,7 +68,7 @@ protected:
         return EOdbcError("", "");
     }
 
-    TestServer server_ = TestServer::Shared(GetParam());
+    TestServer server_;
     OdbcSandbox odbc_;
     TADOConnection connection_{"ADOConnection1"};
     TADOQuery query_{"ADOQuery1"};
@@ -179,6 +185,7 @@ class InitialCatalog : public testing::TestWithParam<CatalogueCase> {};
 
 TEST_P(InitialCatalog, SelectsTheCatalogueDatabaseOrSaysWhyNot)
 {
+    SKIP_WITHOUT_TEST_SERVERS();
     const CatalogueCase& c = GetParam();
     const TestServer server = TestServer::Shared(c.backend);
     std::optional<ServerDatabase> emptyCatalogue;

@@ -8,6 +8,8 @@ BackendCatalogue::BackendCatalogue(Backend backend, const std::optional<std::str
         sqlite_ = std::make_unique<CatalogueDsn>(rowsSql.value_or(CatalogueSampleSql()));
         return;
     }
+    if (!TestServersStarted())
+        return;
     server_ = TestServer::Shared(backend);
     database_ = "qorvan";
     if (rowsSql) {

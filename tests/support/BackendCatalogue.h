@@ -20,7 +20,10 @@
 class BackendCatalogue {
 public:
     // rowsSql: INSERT statements; none for the sample (catalogue/sample.sql).
+    // A server catalogue where the run has no test servers holds nothing and
+    // is not Available(): its tests skip.
     explicit BackendCatalogue(Backend backend, const std::optional<std::string>& rowsSql = std::nullopt);
+    bool Available() const { return sqlite_ || server_; }
 
     Backend Kind() const { return backend_; }
     // The connection text of the default settings, naming this catalogue's

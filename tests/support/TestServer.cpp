@@ -21,6 +21,12 @@ std::string Variable(const char* name)
 
 } // namespace
 
+bool TestServersStarted()
+{
+    const char* folder = std::getenv("QORVAN_TEST_SERVERS_DIR");
+    return folder && *folder;
+}
+
 TestServer TestServer::Shared(Backend backend)
 {
     TestServer server;

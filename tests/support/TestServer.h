@@ -15,8 +15,7 @@ struct TestServer {
     std::string adminUser, adminPassword;
 
     // The server of that kind started for this run. Throws
-    // std::runtime_error, naming the script, where its variables are not set:
-    // the server tests never skip.
+    // std::runtime_error, naming the script, where its variables are not set.
     static TestServer Shared(Backend backend);
 
     // A data source name for this kind of server: the driver manager ties a
@@ -39,3 +38,16 @@ struct TestServer {
 // Where the tests learn how to start the servers: the message of a server
 // test run without them.
 extern const char* const TestServersHint;
+
+// Whether scripts/test-servers started the servers for this run. Without
+// them the server cases are skipped, with the hint as the reason; under the
+// script a server that can't be reached fails its tests.
+bool TestServersStarted();
+
+// For a test body or SetUp (GoogleTest): skips the test where the run has no
+// test servers.
+#define SKIP_WITHOUT_TEST_SERVERS()                                                                              \
+    do {                                                                                                         \
+        if (!TestServersStarted())                                                                               \
+            GTEST_SKIP() << TestServersHint;                                                                     \
+    } while (false)
