@@ -1,8 +1,8 @@
 #include "ResultsGridDesign.h"
 
-#include "platform/DBGridEh.h"
-#include "platform/Fonts.h"
-#include "platform/SystemColors.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/SystemColors.h"
 
 namespace {
 

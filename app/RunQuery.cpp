@@ -1,6 +1,6 @@
 #include "RunQuery.h"
 
-#include "platform/AdoQuery.h"
+#include "platform/db/AdoQuery.h"
 
 void RunQuery(TADOQuery& query, const TSearchStatement& statement)
 {

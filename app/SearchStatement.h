@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ParameterValue.h"
+#include "platform/db/ParameterValue.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "ui_about.h"
 
-#include "platform/SystemColors.h"
+#include "platform/forms/SystemColors.h"
 
 #include <QKeyEvent>
 

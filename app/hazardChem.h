@@ -2,7 +2,7 @@
 
 #include "app/SearchCriteria.h"
 #include "app/SearchStatement.h"
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 
 #include <QChar>
 

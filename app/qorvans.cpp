@@ -4,7 +4,7 @@
 #include "app/about.h"
 #include "app/hazardChem.h"
 #include "data/DataModule.h"
-#include "platform/Application.h"
+#include "platform/forms/Application.h"
 
 int main(int argc, char** argv)
 {

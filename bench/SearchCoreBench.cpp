@@ -28,9 +28,9 @@
 // QORVAN_TEST_DB_PASSWORD.
 #include "app/BuildQuery.h"
 #include "app/RunQuery.h"
-#include "platform/AdoConnection.h"
-#include "platform/AdoQuery.h"
-#include "platform/RowSet.h"
+#include "platform/db/AdoConnection.h"
+#include "platform/db/AdoQuery.h"
+#include "platform/db/RowSet.h"
 #include "support/CsvCatalogue.h"
 #include "support/GeneratedCatalogue.h"
 #include "support/OdbcSandbox.h"

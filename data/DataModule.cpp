@@ -1,10 +1,10 @@
 #include "DataModule.h"
 
 #include "Settings.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/ExceptionGuard.h"
-#include "platform/IniFile.h"
-#include "platform/ProgramFile.h"
+#include "platform/db/ComponentRegistry.h"
+#include "platform/system/ExceptionGuard.h"
+#include "platform/system/IniFile.h"
+#include "platform/system/ProgramFile.h"
 
 TDataModule1* DataModule1 = nullptr;
 const char* const DataModule1ConnectionName = "DataModule1.ADOConnection1";

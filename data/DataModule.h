@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AdoConnection.h"
+#include "platform/db/AdoConnection.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "Settings.h"
 
-#include "platform/ConnectionString.h"
-#include "platform/IniFile.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/system/IniFile.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
 #include "app/hazardChem.h"
 #include "data/DataModule.h"
-#include "platform/AdoQuery.h"
-#include "platform/Application.h"
-#include "platform/ExceptionGuard.h"
-#include "platform/Exceptions.h"
+#include "platform/db/AdoQuery.h"
+#include "platform/forms/Application.h"
+#include "platform/system/ExceptionGuard.h"
+#include "platform/system/Exceptions.h"
 #include "support/CatalogueDsn.h"
 #include "support/Recorders.h"
 

@@ -3,15 +3,15 @@
 // grid, and after a search with no match. Usage: grid_snapshot OUTPUT_DIR
 #include "app/BuildQuery.h"
 #include "app/RunQuery.h"
-#include "platform/AdoConnection.h"
-#include "platform/AdoQuery.h"
-#include "platform/DataSource.h"
-#include "platform/Fonts.h"
+#include "platform/db/AdoConnection.h"
+#include "platform/db/AdoQuery.h"
+#include "platform/grid/DataSource.h"
+#include "platform/forms/Fonts.h"
 #include "support/CatalogueDsn.h"
 #include "app/ResultsGridDesign.h"
-#include "platform/DBGridEh.h"
-#include "platform/Fonts.h"
-#include "platform/SystemColors.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/SystemColors.h"
 
 #include <QApplication>
 #include <QScrollBar>

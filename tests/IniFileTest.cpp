@@ -1,5 +1,5 @@
-#include "platform/IniFile.h"
-#include "platform/Utf8.h"
+#include "platform/system/IniFile.h"
+#include "platform/system/Utf8.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

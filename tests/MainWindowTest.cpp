@@ -1,8 +1,8 @@
 #include "app/hazardChem.h"
-#include "platform/AdoQuery.h"
-#include "platform/ComboBox.h"
-#include "platform/DBGridEh.h"
-#include "platform/Label.h"
+#include "platform/db/AdoQuery.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/forms/Label.h"
 #include "support/ProgramWindows.h"
 #include "support/SqliteCatalogue.h"
 

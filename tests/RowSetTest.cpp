@@ -1,6 +1,6 @@
 // The rows of a result as the query holds them: every cell reads back as it
 // was appended, whatever blocks and chunks its text and its place fall into.
-#include "platform/RowSet.h"
+#include "platform/db/RowSet.h"
 
 #include <gtest/gtest.h>
 

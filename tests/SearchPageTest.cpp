@@ -1,7 +1,7 @@
 #include "app/hazardChem.h"
 #include "data/DataModule.h"
-#include "platform/AdoQuery.h"
-#include "platform/ComboBox.h"
+#include "platform/db/AdoQuery.h"
+#include "platform/forms/ComboBox.h"
 #include "support/ProgramWindows.h"
 #include "support/SqliteCatalogue.h"
 

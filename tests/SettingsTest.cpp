@@ -1,7 +1,7 @@
 #include "data/Settings.h"
-#include "platform/ConnectionString.h"
-#include "platform/Exceptions.h"
-#include "platform/IniFile.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/system/Exceptions.h"
+#include "platform/system/IniFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

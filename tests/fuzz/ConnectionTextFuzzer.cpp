@@ -12,8 +12,8 @@
 
 #include "FuzzCheck.h"
 #include "data/Settings.h"
-#include "platform/ConnectionString.h"
-#include "platform/Exceptions.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/system/Exceptions.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -6,8 +6,8 @@
 // Input: the file's bytes.
 
 #include "FuzzCheck.h"
-#include "platform/IniFile.h"
-#include "platform/Utf8.h"
+#include "platform/system/IniFile.h"
+#include "platform/system/Utf8.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

@@ -10,7 +10,7 @@
 
 #include "FuzzCheck.h"
 #include "app/MsdsPageAddress.h"
-#include "platform/Shell.h"
+#include "platform/system/Shell.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,7 +1,7 @@
 // The main function of the window tests: one application object for the run,
 // titled like the program's, on the offscreen platform unless the environment
 // names another.
-#include "platform/Application.h"
+#include "platform/forms/Application.h"
 
 #include <gtest/gtest.h>
 

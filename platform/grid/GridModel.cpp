@@ -1,7 +1,7 @@
 #include "GridModel.h"
 
-#include "AdoQuery.h"
-#include "SystemColors.h"
+#include "platform/db/AdoQuery.h"
+#include "platform/forms/SystemColors.h"
 
 #include <QBrush>
 

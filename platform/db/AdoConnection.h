@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OdbcHandle.h"
+#include "platform/db/OdbcHandle.h"
 
 #include <string>
 

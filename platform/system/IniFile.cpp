@@ -1,6 +1,6 @@
 #include "IniFile.h"
 
-#include "Utf8.h"
+#include "platform/system/Utf8.h"
 
 #include <cstring>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "OdbcHandle.h"
 
-#include "OdbcLibrary.h"
+#include "platform/db/OdbcLibrary.h"
 
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OdbcStatement.h"
-#include "RowSet.h"
+#include "platform/db/OdbcStatement.h"
+#include "platform/db/RowSet.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AdoQuery.h"
+#include "platform/db/AdoQuery.h"
 
 #include <QObject>
 

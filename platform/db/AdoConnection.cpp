@@ -1,8 +1,8 @@
 #include "AdoConnection.h"
 
-#include "ConnectionString.h"
-#include "OdbcLibrary.h"
-#include "OdbcStatement.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/db/OdbcLibrary.h"
+#include "platform/db/OdbcStatement.h"
 
 #include <strings.h>
 

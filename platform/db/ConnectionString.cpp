@@ -1,6 +1,6 @@
 #include "ConnectionString.h"
 
-#include "Exceptions.h"
+#include "platform/system/Exceptions.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColumnEh.h"
-#include "DataSource.h"
+#include "platform/grid/ColumnEh.h"
+#include "platform/grid/DataSource.h"
 
 #include <QMenu>
 #include <QPointer>

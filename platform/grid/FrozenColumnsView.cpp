@@ -1,6 +1,6 @@
 #include "FrozenColumnsView.h"
 
-#include "FrozenTitles.h"
+#include "platform/grid/FrozenTitles.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "AdoQuery.h"
 
-#include "AdoConnection.h"
-#include "ComponentRegistry.h"
-#include "Exceptions.h"
-#include "OdbcLibrary.h"
+#include "platform/db/AdoConnection.h"
+#include "platform/db/ComponentRegistry.h"
+#include "platform/system/Exceptions.h"
+#include "platform/db/OdbcLibrary.h"
 
 #include <algorithm>
 

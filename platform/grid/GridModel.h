@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColumnEh.h"
+#include "platform/grid/ColumnEh.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "GridFooter.h"
 
-#include "SystemColors.h"
+#include "platform/forms/SystemColors.h"
 
 #include <algorithm>
 

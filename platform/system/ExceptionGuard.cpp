@@ -1,6 +1,6 @@
 #include "ExceptionGuard.h"
 
-#include "Exceptions.h"
+#include "platform/system/Exceptions.h"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
 #include "DBGridEh.h"
 
-#include "AdoQuery.h"
-#include "FrozenColumnsView.h"
-#include "GridFooter.h"
-#include "GridIndicator.h"
-#include "GridModel.h"
+#include "platform/db/AdoQuery.h"
+#include "platform/grid/FrozenColumnsView.h"
+#include "platform/grid/GridFooter.h"
+#include "platform/grid/GridIndicator.h"
+#include "platform/grid/GridModel.h"
 
 #include <QContextMenuEvent>
 #include <QFontInfo>

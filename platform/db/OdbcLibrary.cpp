@@ -1,6 +1,6 @@
 #include "OdbcLibrary.h"
 
-#include "Exceptions.h"
+#include "platform/system/Exceptions.h"
 
 #include <dlfcn.h>
 #include <string>

@@ -1,7 +1,7 @@
 #include "OdbcStatement.h"
 
-#include "OdbcHandle.h"
-#include "OdbcLibrary.h"
+#include "platform/db/OdbcHandle.h"
+#include "platform/db/OdbcLibrary.h"
 
 #include <algorithm>
 #include <cstring>

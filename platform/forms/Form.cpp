@@ -1,7 +1,7 @@
 #include "Form.h"
 
-#include "Application.h"
-#include "ExceptionGuard.h"
+#include "platform/forms/Application.h"
+#include "platform/system/ExceptionGuard.h"
 
 #include <QCloseEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Exceptions.h"
+#include "platform/system/Exceptions.h"
 
 #include <sql.h>
 

@@ -1,6 +1,6 @@
 #include "RowSet.h"
 
-#include "Exceptions.h"
+#include "platform/system/Exceptions.h"
 
 #include <algorithm>
 #include <cstring>

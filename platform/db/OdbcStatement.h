@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParameterValue.h"
-#include "RowSet.h"
+#include "platform/db/ParameterValue.h"
+#include "platform/db/RowSet.h"
 
 #include <sql.h>
 

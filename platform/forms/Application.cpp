@@ -1,8 +1,8 @@
 #include "Application.h"
 
-#include "ExceptionGuard.h"
-#include "Fonts.h"
-#include "MessageBox.h"
+#include "platform/system/ExceptionGuard.h"
+#include "platform/forms/Fonts.h"
+#include "platform/forms/MessageBox.h"
 
 #include <QIcon>
 #include <QWidget>
