@@ -1,8 +1,8 @@
 #include "ResultsGridDesign.h"
 
-#include "platform/grid/DBGridEh.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/SystemColors.h"
+#include "platform/grid/DBGridEh.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include "platform/db/AdoQuery.h"
 #include "platform/forms/Anchors.h"
 #include "platform/forms/ComboBox.h"
-#include "platform/grid/DBGridEh.h"
-#include "platform/system/ExceptionGuard.h"
-#include "platform/system/Exceptions.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/MessageBox.h"
-#include "platform/system/Shell.h"
 #include "platform/forms/SystemColors.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/system/ExceptionGuard.h"
+#include "platform/system/Exceptions.h"
+#include "platform/system/Shell.h"
 
 #include <QAbstractItemView>
 #include <QTextDocument>

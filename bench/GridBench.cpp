@@ -18,8 +18,8 @@
 #include "data/DataModule.h"
 #include "platform/db/AdoConnection.h"
 #include "platform/db/AdoQuery.h"
-#include "platform/grid/DBGridEh.h"
 #include "platform/forms/Fonts.h"
+#include "platform/grid/DBGridEh.h"
 #include "support/GeneratedCatalogue.h"
 #include "support/OdbcSandbox.h"
 

@@ -1,12 +1,12 @@
 #include "app/BuildQuery.h"
+#include "app/ResultsGridDesign.h"
 #include "app/RunQuery.h"
 #include "platform/db/AdoConnection.h"
 #include "platform/db/AdoQuery.h"
+#include "platform/forms/SystemColors.h"
 #include "platform/grid/DBGridEh.h"
 #include "platform/grid/DataSource.h"
-#include "platform/forms/SystemColors.h"
 #include "support/CatalogueDsn.h"
-#include "app/ResultsGridDesign.h"
 #include "support/GridClicks.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "app/hazardChem.h"
 #include "data/DataModule.h"
-#include "platform/system/ExceptionGuard.h"
 #include "platform/forms/Label.h"
+#include "platform/system/ExceptionGuard.h"
 #include "support/ProgramWindows.h"
 #include "support/SqliteCatalogue.h"
 

@@ -2,16 +2,16 @@
 // search on the sample catalogue, the same scrolled sideways in a narrower
 // grid, and after a search with no match. Usage: grid_snapshot OUTPUT_DIR
 #include "app/BuildQuery.h"
+#include "app/ResultsGridDesign.h"
 #include "app/RunQuery.h"
 #include "platform/db/AdoConnection.h"
 #include "platform/db/AdoQuery.h"
-#include "platform/grid/DataSource.h"
 #include "platform/forms/Fonts.h"
-#include "support/CatalogueDsn.h"
-#include "app/ResultsGridDesign.h"
-#include "platform/grid/DBGridEh.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/SystemColors.h"
+#include "platform/grid/DBGridEh.h"
+#include "platform/grid/DataSource.h"
+#include "support/CatalogueDsn.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -1,8 +1,8 @@
 #include "app/hazardChem.h"
 #include "platform/db/AdoQuery.h"
 #include "platform/forms/ComboBox.h"
-#include "platform/grid/DBGridEh.h"
 #include "platform/forms/Label.h"
+#include "platform/grid/DBGridEh.h"
 #include "support/ProgramWindows.h"
 #include "support/SqliteCatalogue.h"
 

@@ -4,8 +4,8 @@
 #include "platform/db/AdoQuery.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/system/Exceptions.h"
-#include "support/Backstop.h"
 #include "support/BackendCatalogue.h"
+#include "support/Backstop.h"
 #include "support/SqliteCatalogue.h"
 #include "support/TempDir.h"
 

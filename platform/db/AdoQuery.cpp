@@ -2,8 +2,8 @@
 
 #include "platform/db/AdoConnection.h"
 #include "platform/db/ComponentRegistry.h"
-#include "platform/system/Exceptions.h"
 #include "platform/db/OdbcLibrary.h"
+#include "platform/system/Exceptions.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "Application.h"
 
-#include "platform/system/ExceptionGuard.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/system/ExceptionGuard.h"
 
 #include <QIcon>
 #include <QWidget>
