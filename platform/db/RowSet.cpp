@@ -9,8 +9,6 @@
 
 namespace {
 
-// Each holds a few hundred rows; beyond that the sizes hardly matter.
-constexpr std::size_t BlockSize = 64 * 1024;
 constexpr std::size_t CellsPerChunk = 4096;
 // Offsets are 32 bits wide.
 constexpr std::uint64_t OffsetLimit = std::uint64_t(1) << 32;
@@ -68,7 +66,7 @@ std::string_view RowSet::Value(int row, int column) const
         return std::string_view();
     if (cell.length == 0)
         return std::string_view(EmptyText, 0);
-    return std::string_view(blocks_[cell.offset / BlockSize].get() + cell.offset % BlockSize, cell.length);
+    return std::string_view(TextAt(cell.offset), cell.length);
 }
 
 RowSet::CellRef RowSet::Store(std::string_view text)
@@ -79,7 +77,7 @@ RowSet::CellRef RowSet::Store(std::string_view text)
         throw Exception("A value of the result is too long to be held.");
     if (text.size() > blockFree_)
         StartBlock(std::max(BlockSize, text.size()));
-    std::memcpy(blocks_[nextOffset_ / BlockSize].get() + nextOffset_ % BlockSize, text.data(), text.size());
+    std::memcpy(TextAt(nextOffset_), text.data(), text.size());
     const CellRef stored{static_cast<std::uint32_t>(nextOffset_), static_cast<std::uint32_t>(text.size())};
     nextOffset_ += text.size();
     blockFree_ -= text.size();

@@ -52,6 +52,8 @@ private:
         std::uint32_t length;
     };
     static constexpr std::uint32_t NullFlag = 0x80000000u;
+    // Each holds a few hundred rows; beyond that the sizes hardly matter.
+    static constexpr std::size_t BlockSize = 64 * 1024;
 
     std::size_t Cell(int row, int column) const { return std::size_t(row) * columnNames_.size() + column; }
     // Copies the text into the current block, or a new one where it doesn't
@@ -60,6 +62,8 @@ private:
     void StartBlock(std::size_t size);
     void PushCell(CellRef cell);
     CellRef CellAt(std::size_t cell) const;
+    // Where the text at offset lies in its block.
+    char* TextAt(std::uint64_t offset) const { return blocks_[offset / BlockSize].get() + offset % BlockSize; }
 
     std::vector<std::string> columnNames_;
     // One entry per slot: a block's first slot owns it, the further slots of

@@ -91,9 +91,7 @@ void OwnTestServer::Stop()
 
 void OwnTestServer::Freeze()
 {
-    const pid_t server = std::stoi(ReadFile(folder_ + "/pid"));
-    for (pid_t process : ProcessAndChildren(server))
-        kill(process, SIGSTOP);
+    SignalServer(SIGSTOP);
     frozen_ = true;
 }
 
@@ -101,8 +99,13 @@ void OwnTestServer::Thaw()
 {
     if (!frozen_)
         return;
+    SignalServer(SIGCONT);
+    frozen_ = false;
+}
+
+void OwnTestServer::SignalServer(int signal) const
+{
     const pid_t server = std::stoi(ReadFile(folder_ + "/pid"));
     for (pid_t process : ProcessAndChildren(server))
-        kill(process, SIGCONT);
-    frozen_ = false;
+        kill(process, signal);
 }

@@ -28,6 +28,9 @@ public:
     void Thaw();
 
 private:
+    // Sends signal to the running server and its processes.
+    void SignalServer(int signal) const;
+
     std::string name_;
     std::string folder_;
     bool frozen_ = false;
